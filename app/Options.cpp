@@ -1,0 +1,142 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+
+namespace Velmora::App {
+
+namespace {
+
+struct Spec {
+  const char* name;
+  const char* value;  // null for a flag
+  const char* help;
+  std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
+};
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  if (text.empty()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    char* end = nullptr;
+    out = static_cast<T>(std::strtod(text.c_str(), &end));
+    return end != nullptr && *end == '\0';
+  } else {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+  }
+}
+
+const std::vector<Spec>& Specs() {
+  static const std::vector<Spec> specs = {
+      {"--headless", nullptr, "run without a window, at a fixed 1/60 s per frame",
+       [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+      {"--data-dir", "DIR", "where saved progress lives (default: the per-user data folder)",
+       [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }},
+      {"--seed", "N", "seed of every random draw (a whole number)",
+       [](Options& o, const std::string& v) {
+         unsigned long long seed = 0;
+         if (!ParseNumber(v, seed)) return "--seed takes a whole number, not '" + v + "'";
+         o.seed = seed;
+         return std::string();
+       }},
+      {"--scene", "NAME", "start in this scene instead of the loading scene",
+       [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
+      {"--frames", "N", "stop after N frames",
+       [](Options& o, const std::string& v) {
+         int frames = 0;
+         if (!ParseNumber(v, frames) || frames < 0) return "--frames takes a whole number of 0 or more, not '" + v + "'";
+         o.frames = frames;
+         return std::string();
+       }},
+      {"--seconds", "S", "stop after S seconds of game time",
+       [](Options& o, const std::string& v) {
+         double seconds = 0;
+         if (!ParseNumber(v, seconds) || seconds < 0) return "--seconds takes a number of 0 or more, not '" + v + "'";
+         o.seconds = seconds;
+         return std::string();
+       }},
+      {"--log", "FILE", "append log lines to FILE",
+       [](Options& o, const std::string& v) { o.logFile = v; return std::string(); }},
+      {"--assets", "DIR", "add an asset folder after the shipped one (its files shadow shipped ones)",
+       [](Options& o, const std::string& v) { o.assetRoots.push_back(v); return std::string(); }},
+      {"--help", nullptr, "show this help",
+       [](Options& o, const std::string&) { o.help = true; return std::string(); }},
+  };
+  return specs;
+}
+
+}  // namespace
+
+std::string HelpText() {
+  std::string text =
+      "Usage: velmora [OPTIONS]            play the game\n"
+      "       velmora validate [OPTIONS]   check every asset, prefab, scene, table and stage\n\nOptions:\n";
+  for (const auto& spec : Specs()) {
+    std::string left = std::string("  ") + spec.name + (spec.value != nullptr ? std::string(" ") + spec.value : "");
+    if (left.size() < 24) left.resize(24, ' ');
+    else left += "  ";
+    text += left + spec.help + "\n";
+  }
+  return text;
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  size_t i = 0;
+  if (i < args.size() && !args[i].empty() && args[i][0] != '-') {
+    result.options.command = args[i++];
+    if (result.options.command != "validate") {
+      result.error = "unknown command '" + result.options.command + "' (try --help)";
+      return result;
+    }
+  }
+  for (; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::string inlineValue;
+    bool hasInline = false;
+    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      hasInline = true;
+    }
+    const Spec* spec = nullptr;
+    for (const auto& s : Specs())
+      if (arg == s.name) spec = &s;
+    if (spec == nullptr) {
+      if (!result.options.command.empty() && (arg.empty() || arg[0] != '-')) {
+        result.options.commandArgs.push_back(args[i]);
+        continue;
+      }
+      result.error = "unknown option '" + arg + "' (try --help)";
+      return result;
+    }
+    std::string value;
+    if (spec->value != nullptr) {
+      if (hasInline) value = inlineValue;
+      else if (i + 1 < args.size()) value = args[++i];
+      else {
+        result.error = std::string(spec->name) + " needs a value (" + spec->value + ")";
+        return result;
+      }
+    } else if (hasInline) {
+      result.error = std::string(spec->name) + " takes no value";
+      return result;
+    }
+    if (std::string error = spec->apply(result.options, value); !error.empty()) {
+      result.error = error;
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/velmora";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return std::string(home) + "/.local/share/velmora";
+  return "./velmora-data";
+}
+
+}  // namespace Velmora::App

@@ -1,0 +1,36 @@
+// The command line: `velmora [OPTIONS]` plays the game; `velmora validate`
+// checks the content. Options are declared in one table so that --help lists
+// every one of them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmora::App {
+
+struct Options {
+  std::string command;  // "" (play) or "validate"
+  std::vector<std::string> commandArgs;
+  bool headless = false;
+  std::string dataDir;
+  std::optional<unsigned long long> seed;
+  std::string scene;
+  std::optional<int> frames;
+  std::optional<double> seconds;
+  std::string logFile;
+  std::vector<std::string> assetRoots;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // non-empty: print it and exit 2
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+// The per-user data folder: $XDG_DATA_HOME/velmora or ~/.local/share/velmora.
+std::string DefaultDataDir();
+
+}  // namespace Velmora::App

@@ -1,0 +1,72 @@
+#include "app/Runner.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/StartupHooks.h"
+
+namespace Velmora::App {
+
+using namespace Velmora::Engine;
+
+namespace {
+constexpr const char* kFirstScene = "Loading";
+}
+
+Runner::Runner(Options options) : m_options(std::move(options)) {}
+Runner::~Runner() = default;
+
+bool Runner::Start() {
+  if (!m_options.logFile.empty() && !Log::SetFile(m_options.logFile)) {
+    Log::Error("cannot open the log file '{}'", m_options.logFile);
+    return false;
+  }
+  std::vector<std::filesystem::path> roots{AssetDatabase::DefaultRoot()};
+  for (const auto& root : m_options.assetRoots) roots.emplace_back(root);
+  AssetDatabase::Initialize(roots);
+  AssetDatabase::IndexReport().LogAll();
+
+  m_world = std::make_unique<World>();
+  const std::string dataDir = m_options.dataDir.empty() ? DefaultDataDir() : m_options.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) {
+    Log::Error("cannot create the data directory '{}': {}", dataDir, ec.message());
+    return false;
+  }
+  m_world->GetApplication().SetDataDirectory(dataDir);
+  m_world->GetRandom().Seed(m_options.seed.value_or(static_cast<unsigned long long>(std::random_device{}())));
+
+  StartupHooks::RunAll();
+  const std::string first = m_options.scene.empty() ? kFirstScene : m_options.scene;
+  if (!SceneRegistry::Exists(first)) {
+    Log::Error("scene '{}' does not exist", first);
+    return false;
+  }
+  m_world->LoadSceneNow(first);
+  Log::Info("started in scene '{}' (data in {})", first, dataDir);
+  return true;
+}
+
+int Runner::Loop() {
+  const float frame = FrameSeconds();
+  std::optional<long long> frameLimit;
+  if (m_options.frames) frameLimit = *m_options.frames;
+  if (m_options.seconds) {
+    const auto fromSeconds = static_cast<long long>(std::ceil(*m_options.seconds / frame - 1e-6));
+    frameLimit = frameLimit ? std::min(*frameLimit, fromSeconds) : fromSeconds;
+  }
+  for (long long i = 0; !frameLimit || i < *frameLimit; ++i) {
+    if (m_world->GetApplication().IsQuitRequested()) break;
+    m_world->Step(frame);
+    bool keepGoing = true;
+    for (auto& observer : m_observers) keepGoing = observer(*m_world) && keepGoing;
+    if (!keepGoing) break;
+  }
+  return m_exitCode;
+}
+
+}  // namespace Velmora::App

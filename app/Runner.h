@@ -1,0 +1,42 @@
+// Runs the game: sets up the world, the assets and the data directory, runs
+// the start-up hooks, loads the first scene and steps frames until a limit or
+// a quit. Presenters (the window) and observers (automation) plug in here.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/World.h"
+
+namespace Velmora::App {
+
+class Runner {
+ public:
+  explicit Runner(Options options);
+  ~Runner();
+
+  // Prepares everything up to the first scene; false (after logging) on a fatal problem.
+  bool Start();
+  // Steps frames until the frame/second limit, a quit, or an observer stops; returns the exit code.
+  int Loop();
+  int Run() { return Start() ? Loop() : 1; }
+
+  Engine::World& GetWorld() { return *m_world; }
+  const Options& GetOptions() const { return m_options; }
+  // Called after every frame; returning false stops the loop.
+  void AddFrameObserver(std::function<bool(Engine::World&)> observer) { m_observers.push_back(std::move(observer)); }
+  // The exit code Loop returns when an observer or the game asks for one.
+  void SetExitCode(int code) { m_exitCode = code; }
+  // How long one frame lasts, in seconds (1/60 headless).
+  float FrameSeconds() const { return 1.0F / 60.0F; }
+
+ private:
+  Options m_options;
+  std::unique_ptr<Engine::World> m_world;
+  std::vector<std::function<bool(Engine::World&)>> m_observers;
+  int m_exitCode = 0;
+};
+
+}  // namespace Velmora::App

@@ -1,0 +1,30 @@
+// velmora: plays the game in a window or headless, and checks its content.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Runner.h"
+#include "app/ValidateCommand.h"
+
+int main(int argc, char** argv) {
+  using namespace Velmora::App;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult parsed = ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "velmora: " << parsed.error << "\n";
+    return 2;
+  }
+  Options& options = parsed.options;
+  if (options.help) {
+    std::cout << HelpText();
+    return 0;
+  }
+  if (options.command == "validate") return RunValidate(options);
+  if (!options.headless) {
+    std::cerr << "velmora: no window in this build yet; running headless\n";
+    options.headless = true;
+  }
+  Runner runner(options);
+  return runner.Run();
+}

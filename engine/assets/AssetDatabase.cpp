@@ -1,0 +1,261 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/Prefab.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneRegistry.h"
+
+namespace Velmora::Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Database {
+  std::vector<fs::path> roots;
+  std::map<std::pair<AssetKind, std::string>, AssetInfo> index;
+  std::map<std::string, std::string> fileStems;  // stem -> file name, for other files
+  LoadReport indexReport;
+  std::map<std::pair<AssetKind, std::string>, std::shared_ptr<const Json>> json;
+  std::map<std::string, std::shared_ptr<const void>> data;
+};
+Database& Db() {
+  static Database db;
+  return db;
+}
+
+AssetKind Classify(const fs::path& relative) {
+  const std::string top = relative.begin()->string();
+  const bool isJson = relative.extension() == ".json";
+  if (!isJson) return AssetKind::File;
+  if (top == "scenes") return AssetKind::Scene;
+  if (top == "prefabs") return AssetKind::Prefab;
+  return AssetKind::Data;
+}
+
+const char* KindName(AssetKind kind) {
+  switch (kind) {
+    case AssetKind::Scene: return "scene";
+    case AssetKind::Prefab: return "prefab";
+    case AssetKind::Data: return "data asset";
+    case AssetKind::File: return "file";
+  }
+  return "asset";
+}
+
+void IndexRoot(const fs::path& root) {
+  auto& db = Db();
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) {
+    db.indexReport.Add({root.string(), "", "", "", "asset folder does not exist"});
+    return;
+  }
+  std::map<std::pair<AssetKind, std::string>, fs::path> seenInRoot;
+  std::vector<fs::path> files;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (it->is_regular_file()) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    const fs::path relative = fs::relative(file, root);
+    const AssetKind kind = Classify(relative);
+    const std::string name = kind == AssetKind::File ? file.filename().string() : file.stem().string();
+    const auto key = std::make_pair(kind, name);
+    if (auto seen = seenInRoot.find(key); seen != seenInRoot.end()) {
+      db.indexReport.Add({file.string(), "", "", "",
+                          std::string("a second ") + KindName(kind) + " named '" + name + "' (the first is " +
+                              seen->second.string() + ")"});
+      continue;
+    }
+    seenInRoot[key] = file;
+    db.index[key] = AssetInfo{kind, name, file};
+    if (kind == AssetKind::File) db.fileStems[file.stem().string()] = name;
+  }
+}
+
+void InstallSceneResolver() {
+  SceneRegistry::SetResolver([](const std::string& name) -> SceneRegistry::Builder {
+    if (!AssetDatabase::Find(AssetKind::Scene, name)) return {};
+    return [name](World& world) {
+      LoadReport report;
+      const bool ok = BuildSceneFile(world, name, report);
+      report.LogAll();
+      return ok && report.Ok();
+    };
+  });
+}
+}  // namespace
+
+// ------------------------------------------------------------ registry
+
+DataAssetRegistry& DataAssetRegistry::Instance() {
+  static DataAssetRegistry registry;
+  return registry;
+}
+
+bool DataAssetRegistry::Add(Entry entry) {
+  if (m_byName.contains(entry.name)) {
+    Log::Error("data asset type '{}' is registered twice", entry.name);
+    return false;
+  }
+  const std::string name = entry.name;
+  m_byName.emplace(name, std::move(entry));
+  return true;
+}
+
+const DataAssetRegistry::Entry* DataAssetRegistry::Find(const std::string& name) const {
+  auto it = m_byName.find(name);
+  return it == m_byName.end() ? nullptr : &it->second;
+}
+
+const DataAssetRegistry::Entry* DataAssetRegistry::FindByType(std::type_index type) const {
+  for (const auto& [name, entry] : m_byName)
+    if (entry.type == type) return &entry;
+  return nullptr;
+}
+
+std::vector<std::string> DataAssetRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : m_byName) names.push_back(name);
+  return names;
+}
+
+// ------------------------------------------------------------ database
+
+fs::path AssetDatabase::DefaultRoot() {
+  if (const char* env = std::getenv("VELMORA_ASSETS"); env != nullptr && *env != '\0') return env;
+  return VELMORA_ASSETS_DIR;
+}
+
+void AssetDatabase::Initialize(const std::vector<fs::path>& roots) {
+  auto& db = Db();
+  db = Database{};
+  for (const auto& root : roots) AddRoot(root);
+  InstallSceneResolver();
+}
+
+void AssetDatabase::AddRoot(const fs::path& root) {
+  Db().roots.push_back(root);
+  IndexRoot(root);
+  ClearCache();
+  InstallSceneResolver();
+}
+
+const std::vector<fs::path>& AssetDatabase::Roots() { return Db().roots; }
+const LoadReport& AssetDatabase::IndexReport() { return Db().indexReport; }
+
+std::optional<fs::path> AssetDatabase::Find(AssetKind kind, const std::string& name) {
+  auto& db = Db();
+  if (auto it = db.index.find({kind, name}); it != db.index.end()) return it->second.path;
+  if (kind == AssetKind::File) {
+    if (auto stem = db.fileStems.find(name); stem != db.fileStems.end())
+      if (auto it = db.index.find({kind, stem->second}); it != db.index.end()) return it->second.path;
+  }
+  return std::nullopt;
+}
+
+std::vector<AssetInfo> AssetDatabase::All() {
+  std::vector<AssetInfo> all;
+  for (const auto& [key, info] : Db().index) all.push_back(info);
+  return all;
+}
+
+std::shared_ptr<const Json> AssetDatabase::LoadJson(AssetKind kind, const std::string& name, LoadReport& report) {
+  auto& db = Db();
+  if (auto cached = db.json.find({kind, name}); cached != db.json.end()) return cached->second;
+  const auto path = Find(kind, name);
+  if (!path) {
+    report.Add({"", "", "", "", std::string("no ") + KindName(kind) + " named '" + name + "'"});
+    return nullptr;
+  }
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) {
+    report.Add({path->string(), "", "", "", "cannot be read"});
+    return nullptr;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  try {
+    auto json = std::make_shared<const Json>(Json::parse(buffer.str()));
+    db.json[{kind, name}] = json;
+    return json;
+  } catch (const Json::parse_error& e) {
+    report.Add({path->string(), "", "", "", std::string("broken JSON: ") + e.what()});
+    return nullptr;
+  }
+}
+
+namespace {
+std::shared_ptr<const void> ReadDataAsset(const std::string& name, const DataAssetRegistry::Entry* expected,
+                                          LoadReport& report) {
+  auto& db = Db();
+  auto json = AssetDatabase::LoadJson(AssetKind::Data, name, report);
+  if (!json) return nullptr;
+  const std::string file = AssetDatabase::Find(AssetKind::Data, name)->string();
+  if (!json->is_object() || !json->contains("type") || !(*json)["type"].is_string()) {
+    report.Add({file, "", "", "type", "a data asset needs a \"type\" naming its table type"});
+    return nullptr;
+  }
+  const std::string type = (*json)["type"].get<std::string>();
+  const auto* entry = DataAssetRegistry::Instance().Find(type);
+  if (entry == nullptr) {
+    report.Add({file, "", "", "type", "unknown data asset type '" + type + "'"});
+    return nullptr;
+  }
+  if (expected != nullptr && expected->name != entry->name) {
+    report.Add({file, "", "", "type", "is a '" + type + "', expected a '" + expected->name + "'"});
+    return nullptr;
+  }
+  if (auto cached = db.data.find(name); cached != db.data.end()) return cached->second;
+  ReadContext ctx(file, report);
+  const size_t before = report.Errors().size();
+  std::shared_ptr<const void> value = entry->read(*json, ctx);
+  if (report.Errors().size() != before) return nullptr;
+  db.data[name] = value;
+  return value;
+}
+}  // namespace
+
+std::shared_ptr<const void> AssetDatabase::LoadData(std::type_index type, const std::string& name,
+                                                    LoadReport& report) {
+  const auto* expected = DataAssetRegistry::Instance().FindByType(type);
+  if (expected == nullptr) {
+    report.Add({"", "", "", "", std::string("the requested data asset type is not registered (asset '") + name + "')"});
+    return nullptr;
+  }
+  return ReadDataAsset(name, expected, report);
+}
+
+std::shared_ptr<const void> AssetDatabase::LoadAny(const std::string& name, LoadReport& report) {
+  return ReadDataAsset(name, nullptr, report);
+}
+
+std::optional<std::string> AssetDatabase::ReadText(const std::string& fileName) {
+  const auto path = Find(AssetKind::File, fileName);
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+void AssetDatabase::ClearCache() {
+  Db().json.clear();
+  Db().data.clear();
+}
+
+void FieldCodec<FileRef>::Read(const Json& json, FileRef& out, ReadContext& ctx) {
+  if (json.is_null()) {
+    out = {};
+    return;
+  }
+  if (!json.is_string()) return ctx.Error(std::string("expected a file name, found ") + JsonTypeName(json));
+  out.name = json.get<std::string>();
+  if (!AssetDatabase::Find(AssetKind::File, out.name)) ctx.Error("no file named '" + out.name + "'");
+}
+
+}  // namespace Velmora::Engine

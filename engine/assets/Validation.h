@@ -1,0 +1,36 @@
+// The content check run by `velmora validate`: every data asset, prefab and
+// scene is loaded, then every check the game registers runs (tables that
+// refer to each other, stages that must be clearable).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/LoadReport.h"
+
+namespace Velmora::Engine {
+
+class Validation {
+ public:
+  using Check = std::function<void(LoadReport&)>;
+  // Registered checks run after the generic loading, in name order.
+  static void Register(std::string name, Check check);
+  // Loads everything under the asset roots and runs the checks; problems go to `report`.
+  static void Run(LoadReport& report);
+  // Number of assets the last Run looked at, by kind (scenes, prefabs, data, checks).
+  struct Counts {
+    int scenes = 0;
+    int prefabs = 0;
+    int data = 0;
+    int checks = 0;
+  };
+  static Counts LastCounts();
+};
+
+}  // namespace Velmora::Engine
+
+#define VELMORA_REGISTER_VALIDATION(Name, Function)                                         \
+  namespace {                                                                               \
+  [[maybe_unused]] const bool VELMORA_CONCAT(velmoraCheckRegistered_, __LINE__) =           \
+      (::Velmora::Engine::Validation::Register(Name, Function), true);                      \
+  }

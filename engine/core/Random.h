@@ -1,0 +1,32 @@
+// Seeded random numbers: every draw of a run repeats with the same seed.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace Velmora::Engine {
+
+class Random {
+ public:
+  explicit Random(std::uint64_t seed = 1) { Seed(seed); }
+  void Seed(std::uint64_t seed);
+  std::uint64_t SeedValue() const { return m_seed; }
+
+  // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+  int Range(int minInclusive, int maxExclusive);
+  // Float in [minInclusive, maxInclusive].
+  float Range(float minInclusive, float maxInclusive);
+  // Float in [0, 1].
+  float Value();
+
+  // Draws from the current world's generator.
+  static int RangeInt(int minInclusive, int maxExclusive);
+  static float RangeFloat(float minInclusive, float maxInclusive);
+  static float Value01();
+
+ private:
+  std::uint64_t m_seed = 1;
+  std::mt19937_64 m_engine;
+};
+
+}  // namespace Velmora::Engine
