@@ -1,0 +1,60 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/World.h"
+
+namespace Velmora::Engine {
+
+Input& Input::Current() { return World::Current().GetSystem<Input>(); }
+
+void Input::PushPointerDown(Vector2 position) { m_queue.push_back({Event::Kind::Down, position, KeyCode::None}); }
+void Input::PushPointerMove(Vector2 position) { m_queue.push_back({Event::Kind::Move, position, KeyCode::None}); }
+void Input::PushPointerUp(Vector2 position) { m_queue.push_back({Event::Kind::Up, position, KeyCode::None}); }
+void Input::PushKeyDown(KeyCode key) { m_queue.push_back({Event::Kind::KeyDown, {}, key}); }
+void Input::PushKeyUp(KeyCode key) { m_queue.push_back({Event::Kind::KeyUp, {}, key}); }
+void Input::PushKeyPress(KeyCode key) {
+  PushKeyDown(key);
+  PushKeyUp(key);
+}
+
+void Input::OnFrameStart(World& /*world*/) {
+  m_pressed = false;
+  m_released = false;
+  m_moved = false;
+  m_keysDown.clear();
+  m_keysUp.clear();
+  // A press and a release of the pointer in the same frame both show; a
+  // second press waits for the next frame so that no tap is lost.
+  while (!m_queue.empty()) {
+    const Event e = m_queue.front();
+    if (e.kind == Event::Kind::Down && (m_pressed || m_released)) break;
+    m_queue.pop_front();
+    switch (e.kind) {
+      case Event::Kind::Down:
+        m_held = true;
+        m_pressed = true;
+        m_moved = m_moved || e.position != m_position;
+        m_position = e.position;
+        m_pressPosition = e.position;
+        break;
+      case Event::Kind::Move:
+        m_moved = m_moved || e.position != m_position;
+        m_position = e.position;
+        break;
+      case Event::Kind::Up:
+        if (m_held) m_released = true;
+        m_held = false;
+        m_moved = m_moved || e.position != m_position;
+        m_position = e.position;
+        break;
+      case Event::Kind::KeyDown:
+        if (!m_keysHeld.contains(e.key)) m_keysDown.insert(e.key);
+        m_keysHeld.insert(e.key);
+        break;
+      case Event::Kind::KeyUp:
+        if (m_keysHeld.erase(e.key) > 0) m_keysUp.insert(e.key);
+        break;
+    }
+  }
+}
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,100 @@
+// Pointer and key state for the frame. The window, an automation script or a
+// test pushes raw events; they are applied at the start of the next frame, so
+// that headless runs play exactly as windowed ones. The mouse is the primary
+// pointer and touches map onto it. Positions are screen pixels, origin at the
+// bottom-left corner.
+#pragma once
+
+#include <deque>
+#include <set>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+
+namespace Velmora::Engine {
+
+enum class KeyCode {
+  None,
+  Escape,  // the back key
+  Return,
+  Space,
+  Backspace,
+  Tab,
+  F1,
+  F2,
+  F3,
+  Up,
+  Down,
+  Left,
+  Right,
+  Alpha0,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+};
+
+class Input final : public EngineSystem {
+ public:
+  explicit Input(World& world) : m_world(world) {}
+  int Priority() const override { return -100; }  // before anything reads it
+
+  // Of the current world.
+  static Input& Current();
+
+  // --- feeding
+  void PushPointerDown(Vector2 position);
+  void PushPointerMove(Vector2 position);
+  void PushPointerUp(Vector2 position);
+  void PushKeyDown(KeyCode key);
+  void PushKeyUp(KeyCode key);
+  // A key pressed and released (the back key of a phone).
+  void PushKeyPress(KeyCode key);
+
+  // --- reading (this frame)
+  bool PointerHeld() const { return m_held; }
+  bool PointerPressed() const { return m_pressed; }
+  bool PointerReleased() const { return m_released; }
+  Vector2 PointerPosition() const { return m_position; }
+  // Where the current (or last) press began.
+  Vector2 PressPosition() const { return m_pressPosition; }
+  bool PointerMoved() const { return m_moved; }
+  bool GetKey(KeyCode key) const { return m_keysHeld.contains(key); }
+  bool GetKeyDown(KeyCode key) const { return m_keysDown.contains(key); }
+  bool GetKeyUp(KeyCode key) const { return m_keysUp.contains(key); }
+
+  // Unity-style shorthands on the current world's input (button 0 only).
+  static bool GetMouseButton(int button) { return button == 0 && Current().PointerHeld(); }
+  static bool GetMouseButtonDown(int button) { return button == 0 && Current().PointerPressed(); }
+  static bool GetMouseButtonUp(int button) { return button == 0 && Current().PointerReleased(); }
+  static Vector2 MousePosition() { return Current().PointerPosition(); }
+  static bool KeyDown(KeyCode key) { return Current().GetKeyDown(key); }
+
+  void OnFrameStart(World& world) override;
+
+ private:
+  struct Event {
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp } kind;
+    Vector2 position{0.0F, 0.0F};
+    KeyCode key = KeyCode::None;
+  };
+  World& m_world;
+  std::deque<Event> m_queue;
+  bool m_held = false;
+  bool m_pressed = false;
+  bool m_released = false;
+  bool m_moved = false;
+  Vector2 m_position{0.0F, 0.0F};
+  Vector2 m_pressPosition{0.0F, 0.0F};
+  std::set<KeyCode> m_keysHeld;
+  std::set<KeyCode> m_keysDown;
+  std::set<KeyCode> m_keysUp;
+};
+
+}  // namespace Velmora::Engine
