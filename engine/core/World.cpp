@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
 
@@ -392,6 +393,7 @@ bool World::LoadSceneNow(const std::string& name) {
   }
   ResumeActivation();
   if (!built) Log::Error("scene '{}' loaded with errors", name);
+  EventLog::Record("scene", {{"name", name}});
   ForEachSystem([&](EngineSystem& s) { s.OnSceneLoaded(*this); });
   auto listeners = m_sceneLoadedListeners;
   for (auto& [id, listener] : listeners) {
