@@ -66,6 +66,8 @@ int Runner::Loop() {
     for (auto& observer : m_observers) keepGoing = observer(*m_world) && keepGoing;
     if (!keepGoing) break;
   }
+  // Stopping at a limit ends the game as a quit would: quit listeners save progress.
+  if (!m_world->GetApplication().IsQuitRequested()) m_world->GetApplication().Quit();
   return m_exitCode;
 }
 

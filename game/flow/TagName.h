@@ -50,13 +50,27 @@ struct TagName {
   static constexpr std::string_view CorrectFlower = "CorrectFlower";
 
   // Every tag, in the game's order.
-  static constexpr std::array<std::string_view, 41> All = {
-      Untagged, Respawn,    Finish,      EditorOnly,    MainCamera,     Player,          GameController,
-      block_row, floor,     floor_plate, ball,          Shooter,        WorldCanvas,     background,
-      EffectCanvas, Pin,    Obstacle,    Stage,         Hole,           endwall,         LongPin,
-      PlayerBullet, ScreenFader, HepledMan, HelpedManBody, MainCameraParent, EnemyHead, TextHeadShot,
-      PlayerParent, Lip,    Face,        Boy,           GirlFriend,     FailedLipParticle, ShootTarget,
-      Vip,      Thorn,      Enemy,       Missile,       Table,          CorrectFlower};
+  static constexpr std::array<std::string_view, 41> All = {Untagged,       Respawn,
+                                                           Finish,         EditorOnly,
+                                                           MainCamera,     Player,
+                                                           GameController, block_row,
+                                                           floor,          floor_plate,
+                                                           ball,           Shooter,
+                                                           WorldCanvas,    background,
+                                                           EffectCanvas,   Pin,
+                                                           Obstacle,       Stage,
+                                                           Hole,           endwall,
+                                                           LongPin,        PlayerBullet,
+                                                           ScreenFader,    HepledMan,
+                                                           HelpedManBody,  MainCameraParent,
+                                                           EnemyHead,      TextHeadShot,
+                                                           PlayerParent,   Lip,
+                                                           Face,           Boy,
+                                                           GirlFriend,     FailedLipParticle,
+                                                           ShootTarget,    Vip,
+                                                           Thorn,          Enemy,
+                                                           Missile,        Table,
+                                                           CorrectFlower};
 };
 
 }  // namespace Velmora
