@@ -1,0 +1,10 @@
+#include "game/flow/RemoteConfigManager.h"
+
+namespace Velmora {
+
+RemoteConfigData& RemoteConfigManager::Data() {
+  static RemoteConfigData data;
+  return data;
+}
+
+}  // namespace Velmora
