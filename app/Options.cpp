@@ -61,6 +61,20 @@ const std::vector<Spec>& Specs() {
        [](Options& o, const std::string& v) { o.logFile = v; return std::string(); }},
       {"--assets", "DIR", "add an asset folder after the shipped one (its files shadow shipped ones)",
        [](Options& o, const std::string& v) { o.assetRoots.push_back(v); return std::string(); }},
+      {"--size", "WxH", "window and screen size in pixels (default 540x960, portrait)",
+       [](Options& o, const std::string& v) {
+         const auto x = v.find('x');
+         int width = 0;
+         int height = 0;
+         if (x == std::string::npos || !ParseNumber(v.substr(0, x), width) || !ParseNumber(v.substr(x + 1), height) ||
+             width < 1 || height < 1 || width > 16384 || height > 16384)
+           return "--size takes WIDTHxHEIGHT in pixels (1 to 16384 each), not '" + v + "'";
+         o.width = width;
+         o.height = height;
+         return std::string();
+       }},
+      {"--screenshot", "FILE", "after the last frame, write it as a PNG to FILE and exit",
+       [](Options& o, const std::string& v) { o.screenshot = v; return std::string(); }},
       {"--help", nullptr, "show this help",
        [](Options& o, const std::string&) { o.help = true; return std::string(); }},
   };

@@ -20,6 +20,11 @@ struct Options {
   std::optional<double> seconds;
   std::string logFile;
   std::vector<std::string> assetRoots;
+  // Window (and screen) size in pixels.
+  int width = 540;
+  int height = 960;
+  // Write the last frame as a PNG to this file after the run.
+  std::string screenshot;
   bool help = false;
 };
 

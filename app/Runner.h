@@ -25,6 +25,8 @@ class Runner {
 
   Engine::World& GetWorld() { return *m_world; }
   const Options& GetOptions() const { return m_options; }
+  // Before Start: a run mode may settle options (a screenshot run's frame limit).
+  Options& MutableOptions() { return m_options; }
   // Called after every frame; returning false stops the loop.
   void AddFrameObserver(std::function<bool(Engine::World&)> observer) { m_observers.push_back(std::move(observer)); }
   // The exit code Loop returns when an observer or the game asks for one.

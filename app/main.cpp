@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "app/ValidateCommand.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
   using namespace Velmora::App;
@@ -21,10 +22,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.command == "validate") return RunValidate(options);
-  if (!options.headless) {
-    std::cerr << "velmora: no window in this build yet; running headless\n";
-    options.headless = true;
-  }
   Runner runner(options);
-  return runner.Run();
+  return options.headless ? RunHeadless(runner) : RunInWindow(runner);
 }

@@ -1,0 +1,146 @@
+#include "app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/gl/DebugOverlay.h"
+#include "engine/render/gl/RenderDevice.h"
+#include "engine/render/sdl/WindowEvents.h"
+
+namespace Velmora::App {
+
+using namespace Velmora::Engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A screenshot run with no frame limit stops after its first frame.
+void LimitScreenshotRun(Options& options) {
+  if (!options.screenshot.empty() && !options.frames && !options.seconds) options.frames = 1;
+}
+
+class WindowPresenter {
+ public:
+  WindowPresenter(Gl::RenderDevice& device, World& world)
+      : m_device(device), m_overlay(device.Window()), m_events(world) {
+    m_lastFrame = Clock::now();
+    m_nextDeadline = m_lastFrame;
+  }
+
+  // After every frame: draw, show, take events, wait. False stops the run.
+  bool AfterFrame(World& world) {
+    Gl::GraphicsWindow& window = m_device.Window();
+    ApplySwapInterval(world);
+    const auto [width, height] = window.PixelSize();
+    const int windowWidth = window.WindowSize().width;
+    m_events.SetPixelScale(windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1.0F);
+    if (!window.IsMinimized()) {
+      window.MakeCurrent();
+      m_figures.stats = m_device.Renderer().Render(world, width, height);
+      m_device.Renderer().Frame().BlitToWindow(width, height);
+      m_overlay.Draw(world, m_figures);
+      window.Swap();
+    }
+    Pump();
+    // Minimised: no frames and no busy loop until the window is back or the game quits.
+    while (m_events.IsMinimized() && !world.GetApplication().IsQuitRequested()) {
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, 250) != 0) Handle(event);
+      m_nextDeadline = Clock::now();
+    }
+    Pace(world);
+    return true;
+  }
+
+ private:
+  void Handle(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && event.key.repeat == 0) m_overlay.Toggle();
+    if (m_overlay.ProcessEvent(event)) return;
+    m_events.Handle(event);
+  }
+
+  void Pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event);
+  }
+
+  void ApplySwapInterval(World& world) {
+    const int wanted = world.GetApplication().VSyncCount() > 0 ? 1 : 0;
+    if (wanted == m_swapInterval) return;
+    m_swapInterval = wanted;
+    if (!m_device.Window().SetSwapInterval(wanted) && wanted != 0)
+      Log::Info("vertical sync is not available; frames are timed instead");
+  }
+
+  // Waits for the next frame's time at the target frame rate (60 when the
+  // game sets none), sleeping rather than spinning.
+  void Pace(World& world) {
+    const int target = world.GetApplication().TargetFrameRate();
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / static_cast<double>(target > 0 ? target : 60)));
+    m_nextDeadline += period;
+    const auto now = Clock::now();
+    if (m_nextDeadline < now - period) m_nextDeadline = now;  // far behind: do not race to catch up
+    if (m_nextDeadline > now) std::this_thread::sleep_until(m_nextDeadline);
+    const auto end = Clock::now();
+    const float seconds = std::chrono::duration<float>(end - m_lastFrame).count();
+    m_lastFrame = end;
+    m_figures.frameMilliseconds = seconds * 1000.0F;
+    // Smoothed, so that the figure can be read.
+    const float fps = seconds > 0.0F ? 1.0F / seconds : 0.0F;
+    m_figures.framesPerSecond = m_figures.framesPerSecond == 0.0F ? fps : m_figures.framesPerSecond * 0.9F + fps * 0.1F;
+  }
+
+  Gl::RenderDevice& m_device;
+  Gl::DebugOverlay m_overlay;
+  WindowEvents m_events;
+  Gl::OverlayFigures m_figures;
+  int m_swapInterval = -1;
+  Clock::time_point m_lastFrame;
+  Clock::time_point m_nextDeadline;
+};
+
+int WriteScreenshotIfAsked(Runner& runner, int code) {
+  const std::string& path = runner.GetOptions().screenshot;
+  if (path.empty()) return code;
+  return Gl::SaveScreenshot(runner.GetWorld(), path) ? code : 1;
+}
+
+}  // namespace
+
+int RunInWindow(Runner& runner) {
+  Options& options = runner.MutableOptions();
+  LimitScreenshotRun(options);
+  Gl::WindowSettings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  Gl::RenderDevice* device = Gl::RenderDevice::Open(settings);
+  if (device == nullptr) {
+    Log::Error("no window can be opened here; run with --headless");
+    return 1;
+  }
+  const auto pixels = device->Window().PixelSize();
+  Screen::SetSize(pixels.width, pixels.height);
+  if (!runner.Start()) return 1;
+  WindowPresenter presenter(*device, runner.GetWorld());
+  runner.AddFrameObserver([&presenter](World& world) { return presenter.AfterFrame(world); });
+  const int code = WriteScreenshotIfAsked(runner, runner.Loop());
+  Gl::RenderDevice::Close();
+  return code;
+}
+
+int RunHeadless(Runner& runner) {
+  Options& options = runner.MutableOptions();
+  LimitScreenshotRun(options);
+  Screen::SetSize(options.width, options.height);
+  if (!runner.Start()) return 1;
+  const int code = WriteScreenshotIfAsked(runner, runner.Loop());
+  Gl::RenderDevice::Close();
+  return code;
+}
+
+}  // namespace Velmora::App

@@ -1,0 +1,123 @@
+#include "engine/render/gl/DebugOverlay.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/DebugPanels.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/gl/GraphicsWindow.h"
+
+namespace Velmora::Engine::Gl {
+
+DebugOverlay::DebugOverlay(GraphicsWindow& window) : m_window(window) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini next to the game
+  ImGui::StyleColorsDark();
+  ImGui_ImplSDL2_InitForOpenGL(window.Sdl(), window.Context());
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+DebugOverlay::~DebugOverlay() {
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+}
+
+bool DebugOverlay::ProcessEvent(const SDL_Event& event) {
+  // ImGui follows every event, so that it knows where the mouse is when it shows.
+  ImGui_ImplSDL2_ProcessEvent(&event);
+  if (!m_visible) return false;
+  const ImGuiIO& io = ImGui::GetIO();
+  const bool mouse = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                     event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL;
+  const bool keys = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_TEXTINPUT;
+  return (mouse && io.WantCaptureMouse) || (keys && io.WantCaptureKeyboard);
+}
+
+std::string DebugOverlay::ObjectUnderPointer(World& world, Vector2 screenPoint) {
+  const Vector2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  const auto view = MainCameraView(world, size.x / size.y);
+  if (!view) return "";
+  GameObject* hit = PickRenderer(world, view->ScreenPointToRay(screenPoint, size));
+  return hit != nullptr ? hit->GetTransform().Path() : "";
+}
+
+namespace {
+
+void DrawEntry(const DebugEntry& entry, int index) {
+  ImGui::PushID(index);
+  switch (entry.kind) {
+    case DebugEntry::Kind::Text:
+      ImGui::TextUnformatted((entry.label + (entry.text ? ": " + entry.text() : std::string())).c_str());
+      break;
+    case DebugEntry::Kind::Toggle: {
+      bool value = entry.getBool ? entry.getBool() : false;
+      if (ImGui::Checkbox(entry.label.c_str(), &value) && entry.setBool) entry.setBool(value);
+      break;
+    }
+    case DebugEntry::Kind::Integer: {
+      int value = entry.getInt ? entry.getInt() : 0;
+      if (ImGui::InputInt(entry.label.c_str(), &value) && entry.setInt) entry.setInt(value);
+      break;
+    }
+    case DebugEntry::Kind::Number: {
+      float value = entry.getFloat ? entry.getFloat() : 0.0F;
+      if (ImGui::SliderFloat(entry.label.c_str(), &value, entry.minimum, entry.maximum) && entry.setFloat)
+        entry.setFloat(value);
+      break;
+    }
+    case DebugEntry::Kind::Choice: {
+      const int current = entry.getInt ? entry.getInt() : 0;
+      const char* preview =
+          current >= 0 && current < static_cast<int>(entry.choices.size()) ? entry.choices[current].c_str() : "";
+      if (ImGui::BeginCombo(entry.label.c_str(), preview)) {
+        for (int i = 0; i < static_cast<int>(entry.choices.size()); ++i)
+          if (ImGui::Selectable(entry.choices[i].c_str(), i == current) && entry.setInt) entry.setInt(i);
+        ImGui::EndCombo();
+      }
+      break;
+    }
+    case DebugEntry::Kind::Button:
+      if (ImGui::Button(entry.label.c_str()) && entry.press) entry.press();
+      break;
+  }
+  ImGui::PopID();
+}
+
+}  // namespace
+
+void DebugOverlay::Draw(World& world, const OverlayFigures& figures) {
+  if (!m_visible) return;
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowBgAlpha(0.8F);
+  if (ImGui::Begin("Debug", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+    ImGui::Text("%.1f fps  %.2f ms", figures.framesPerSecond, figures.frameMilliseconds);
+    ImGui::Text("draw calls %d  (meshes %d, culled %d)", figures.stats.drawCalls, figures.stats.meshesDrawn,
+                figures.stats.meshesCulled);
+    ImGui::Text("scene %s  frame %d", world.ActiveSceneName().c_str(), world.GetTime().frameCount);
+    const Vector2 pointer = world.GetSystem<Input>().PointerPosition();
+    const std::string under = ObjectUnderPointer(world, pointer);
+    ImGui::Text("pointer (%.0f, %.0f) over %s", pointer.x, pointer.y, under.empty() ? "-" : under.c_str());
+    int index = 0;
+    for (const DebugPanel& panel : DebugPanels::All()) {
+      if (ImGui::CollapsingHeader(panel.title.c_str(), ImGuiTreeNodeFlags_DefaultOpen))
+        for (const DebugEntry& entry : panel.entries) DrawEntry(entry, index++);
+    }
+  }
+  ImGui::End();
+  ImGui::Render();
+  const auto pixels = m_window.PixelSize();
+  glViewport(0, 0, pixels.width, pixels.height);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace Velmora::Engine::Gl

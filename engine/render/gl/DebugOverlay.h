@@ -1,0 +1,49 @@
+// The debug overlay drawn with Dear ImGui over the game (F1 shows and hides
+// it): frames per second, frame time, draw calls, the scene, the object
+// under the pointer, and the panels registered through DebugPanels.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/render/gl/FrameRenderer.h"
+
+namespace Velmora::Engine {
+class World;
+}
+
+namespace Velmora::Engine::Gl {
+
+class GraphicsWindow;
+
+struct OverlayFigures {
+  float framesPerSecond = 0.0F;
+  float frameMilliseconds = 0.0F;
+  FrameStats stats;
+};
+
+class DebugOverlay {
+ public:
+  explicit DebugOverlay(GraphicsWindow& window);
+  ~DebugOverlay();
+  DebugOverlay(const DebugOverlay&) = delete;
+  DebugOverlay& operator=(const DebugOverlay&) = delete;
+
+  bool Visible() const { return m_visible; }
+  void SetVisible(bool visible) { m_visible = visible; }
+  void Toggle() { m_visible = !m_visible; }
+  // Gives the event to ImGui; true when the overlay takes it (the game must not see it).
+  bool ProcessEvent(const SDL_Event& event);
+  // Draws the overlay onto the window's framebuffer (when visible).
+  void Draw(World& world, const OverlayFigures& figures);
+
+  // The name path of the object under the screen point (UI first, then the scene), or "".
+  static std::string ObjectUnderPointer(World& world, Vector2 screenPoint);
+
+ private:
+  GraphicsWindow& m_window;
+  bool m_visible = false;
+};
+
+}  // namespace Velmora::Engine::Gl

@@ -1,0 +1,33 @@
+#include "engine/render/gl/FrameRenderer.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderView.h"
+
+namespace Velmora::Engine::Gl {
+
+FrameRenderer::FrameRenderer() : m_scene(m_resources) {}
+FrameRenderer::~FrameRenderer() = default;
+
+FrameStats FrameRenderer::Render(World& world, int width, int height) {
+  FrameStats stats;
+  if (!m_frame.Resize(width, height)) return stats;
+  m_frame.Bind();
+  const Lighting lighting = Lighting::Of(world);
+  stats.drawCalls += m_scene.DrawBackground(lighting);
+  const float aspect = static_cast<float>(m_frame.Width()) / static_cast<float>(m_frame.Height());
+  if (const auto view = MainCameraView(world, aspect)) {
+    const RenderQueue queue = RenderQueue::Build(world, *view);
+    const int drawn = m_scene.DrawQueue(queue, *view, lighting);
+    stats.drawCalls += drawn;
+    stats.meshesDrawn = drawn;
+    stats.meshesCulled = queue.CulledCount();
+  }
+  for (auto& pass : m_passes) stats.drawCalls += pass(world, m_frame.Width(), m_frame.Height());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  m_last = stats;
+  return stats;
+}
+
+}  // namespace Velmora::Engine::Gl
