@@ -13,34 +13,34 @@
 
 namespace Velmora::Engine {
 
-void Bounds::Encapsulate(const Vector3& point) {
-  min = glm::min(min, point);
-  max = glm::max(max, point);
-}
-
-Bounds Bounds::Transformed(const Matrix4& matrix) const {
-  Bounds result;
+Bounds TransformBounds(const Bounds& bounds, const Matrix4& matrix) {
+  const Vector3 min = bounds.Min();
+  const Vector3 max = bounds.Max();
+  Vector3 low(0.0F);
+  Vector3 high(0.0F);
   for (int i = 0; i < 8; ++i) {
     const Vector3 corner((i & 1) != 0 ? max.x : min.x, (i & 2) != 0 ? max.y : min.y, (i & 4) != 0 ? max.z : min.z);
     const Vector3 p(matrix * Vector4(corner, 1.0F));
-    if (i == 0)
-      result.min = result.max = p;
-    else
-      result.Encapsulate(p);
+    low = i == 0 ? p : glm::min(low, p);
+    high = i == 0 ? p : glm::max(high, p);
   }
-  return result;
+  return Bounds::FromMinMax(low, high);
 }
 
-std::optional<float> Bounds::IntersectRay(const Vector3& origin, const Vector3& direction) const {
+std::optional<float> IntersectRay(const Bounds& bounds, const Ray& ray) {
+  const Vector3 min = bounds.Min();
+  const Vector3 max = bounds.Max();
   float near = 0.0F;
   float far = std::numeric_limits<float>::max();
   for (int axis = 0; axis < 3; ++axis) {
-    if (std::abs(direction[axis]) < 1e-8F) {
-      if (origin[axis] < min[axis] || origin[axis] > max[axis]) return std::nullopt;
+    const float origin = ray.origin[axis];
+    const float direction = ray.direction[axis];
+    if (std::abs(direction) < 1e-8F) {
+      if (origin < min[axis] || origin > max[axis]) return std::nullopt;
       continue;
     }
-    float t0 = (min[axis] - origin[axis]) / direction[axis];
-    float t1 = (max[axis] - origin[axis]) / direction[axis];
+    float t0 = (min[axis] - origin) / direction;
+    float t1 = (max[axis] - origin) / direction;
     if (t0 > t1) std::swap(t0, t1);
     near = std::max(near, t0);
     far = std::min(far, t1);
@@ -53,7 +53,7 @@ void MeshData::RecalculateBounds() {
   bounds = {};
   for (size_t i = 0; i < positions.size(); ++i) {
     if (i == 0)
-      bounds.min = bounds.max = positions[i];
+      bounds = Bounds{positions[i], Vector3(0.0F)};
     else
       bounds.Encapsulate(positions[i]);
   }

@@ -13,23 +13,16 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 
 namespace Velmora::Engine {
 
-// An axis-aligned box.
-struct Bounds {
-  Vector3 min{0.0F, 0.0F, 0.0F};
-  Vector3 max{0.0F, 0.0F, 0.0F};
-
-  Vector3 Center() const { return (min + max) * 0.5F; }
-  Vector3 Size() const { return max - min; }
-  void Encapsulate(const Vector3& point);
-  // The box around this one after `matrix` (its eight corners transformed).
-  Bounds Transformed(const Matrix4& matrix) const;
-  // Distance along the ray to the box, or nullopt when it misses.
-  std::optional<float> IntersectRay(const Vector3& origin, const Vector3& direction) const;
-};
+// The box around `bounds` after `matrix` (its eight corners transformed).
+Bounds TransformBounds(const Bounds& bounds, const Matrix4& matrix);
+// Distance along the ray to the box (0 from inside), or nullopt when it misses.
+std::optional<float> IntersectRay(const Bounds& bounds, const Ray& ray);
 
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 

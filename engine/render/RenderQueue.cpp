@@ -8,12 +8,13 @@
 
 namespace Velmora::Engine {
 
-bool IntersectsFrustum(const Bounds& b, const Matrix4& viewProjection) {
+bool IntersectsFrustum(const Bounds& bounds, const Matrix4& viewProjection) {
+  const Vector3 min = bounds.Min();
+  const Vector3 max = bounds.Max();
   // Outside when all eight corners lie beyond the same clip plane.
   int outside[6] = {0, 0, 0, 0, 0, 0};
   for (int i = 0; i < 8; ++i) {
-    const Vector3 corner((i & 1) != 0 ? b.max.x : b.min.x, (i & 2) != 0 ? b.max.y : b.min.y,
-                         (i & 4) != 0 ? b.max.z : b.min.z);
+    const Vector3 corner((i & 1) != 0 ? max.x : min.x, (i & 2) != 0 ? max.y : min.y, (i & 4) != 0 ? max.z : min.z);
     const Vector4 c = viewProjection * Vector4(corner, 1.0F);
     outside[0] += c.x < -c.w ? 1 : 0;
     outside[1] += c.x > c.w ? 1 : 0;
@@ -37,12 +38,12 @@ RenderQueue RenderQueue::Build(World& world, const RenderView& view) {
     item.mesh = meshRenderer->Mesh().Get();
     item.material = &renderer->GetMaterial();
     item.model = renderer->GetTransform().LocalToWorldMatrix();
-    const Bounds bounds = item.mesh->bounds.Transformed(item.model);
+    const Bounds bounds = TransformBounds(item.mesh->bounds, item.model);
     if (!IntersectsFrustum(bounds, viewProjection)) {
       ++queue.m_culled;
       continue;
     }
-    item.depth = glm::dot(bounds.Center() - view.position, view.forward);
+    item.depth = glm::dot(bounds.center - view.position, view.forward);
     (item.material->IsBlended() ? queue.m_blended : queue.m_opaque).push_back(item);
   }
   // Opaque: fewer state changes; the order does not change the picture, thanks to the depth test.
@@ -64,7 +65,7 @@ GameObject* PickRenderer(World& world, const Ray& ray) {
   float bestDistance = std::numeric_limits<float>::max();
   for (Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
     if (!renderer->IsDrawn()) continue;
-    const auto hit = renderer->WorldBounds().IntersectRay(ray.origin, ray.direction);
+    const auto hit = IntersectRay(renderer->WorldBounds(), ray);
     if (hit && *hit < bestDistance) {
       bestDistance = *hit;
       best = &renderer->GetGameObject();

@@ -22,7 +22,7 @@ Ray RenderView::ScreenPointToRay(Vector2 pixel, Vector2 screenSize) const {
   Vector4 farPoint = inverse * Vector4(ndc, 1.0F, 1.0F);
   nearPoint /= nearPoint.w;
   farPoint /= farPoint.w;
-  return {Vector3(nearPoint), glm::normalize(Vector3(farPoint - nearPoint))};
+  return Ray(Vector3(nearPoint), Vector3(farPoint - nearPoint));
 }
 
 RenderView RenderView::Perspective(const Vector3& position, const Quaternion& rotation, float fieldOfView, float aspect,

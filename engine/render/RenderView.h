@@ -6,15 +6,11 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 
 namespace Velmora::Engine {
 
 class World;
-
-struct Ray {
-  Vector3 origin{0.0F, 0.0F, 0.0F};
-  Vector3 direction{0.0F, 0.0F, 1.0F};
-};
 
 struct RenderView {
   Matrix4 view{1.0F};

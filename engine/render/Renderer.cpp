@@ -4,7 +4,7 @@
 
 namespace Velmora::Engine {
 
-Bounds Renderer::WorldBounds() const { return LocalBounds().Transformed(GetTransform().LocalToWorldMatrix()); }
+Bounds Renderer::WorldBounds() const { return TransformBounds(LocalBounds(), GetTransform().LocalToWorldMatrix()); }
 
 bool Renderer::IsDrawn() const { return !IsDestroyPending() && IsActiveAndEnabled() && HasGeometry(); }
 

@@ -29,7 +29,7 @@ TEST_P(PrimitiveMeshTest, HasTheConventionalSizeCentredOnItsOrigin) {
   ASSERT_GT(mesh.TriangleCount(), 0U);
   for (int axis = 0; axis < 3; ++axis) {
     EXPECT_NEAR(mesh.bounds.Size()[axis], GetParam().size[axis], 1e-4F) << "axis " << axis;
-    EXPECT_NEAR(mesh.bounds.Center()[axis], 0.0F, 1e-4F) << "axis " << axis;
+    EXPECT_NEAR(mesh.bounds.center[axis], 0.0F, 1e-4F) << "axis " << axis;
   }
 }
 
@@ -68,16 +68,16 @@ INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveMeshTest,
                          });
 
 TEST(BoundsTest, TransformedBoxAndRayHits) {
-  const Bounds unit{{-0.5F, -0.5F, -0.5F}, {0.5F, 0.5F, 0.5F}};
+  const Bounds unit{{0, 0, 0}, {0.5F, 0.5F, 0.5F}};
   const Matrix4 moved = glm::translate(Matrix4(1.0F), Vector3(2, 0, 0)) * glm::scale(Matrix4(1.0F), Vector3(2, 1, 1));
-  const Bounds world = unit.Transformed(moved);
-  EXPECT_FLOAT_EQ(world.min.x, 1.0F);
-  EXPECT_FLOAT_EQ(world.max.x, 3.0F);
+  const Bounds world = TransformBounds(unit, moved);
+  EXPECT_FLOAT_EQ(world.Min().x, 1.0F);
+  EXPECT_FLOAT_EQ(world.Max().x, 3.0F);
   // A ray from the left meets the box's near face; one passing above misses; one starting inside hits at 0.
-  EXPECT_NEAR(*world.IntersectRay({-5, 0, 0}, {1, 0, 0}), 6.0F, 1e-5F);
-  EXPECT_FALSE(world.IntersectRay({-5, 0.6F, 0}, {1, 0, 0}));
-  EXPECT_FALSE(world.IntersectRay({-5, 0, 0}, {-1, 0, 0}));  // pointing away
-  EXPECT_FLOAT_EQ(*world.IntersectRay({2, 0, 0}, {0, 0, 1}), 0.0F);
+  EXPECT_NEAR(*IntersectRay(world, Ray({-5, 0, 0}, {1, 0, 0})), 6.0F, 1e-5F);
+  EXPECT_FALSE(IntersectRay(world, Ray({-5, 0.6F, 0}, {1, 0, 0})));
+  EXPECT_FALSE(IntersectRay(world, Ray({-5, 0, 0}, {-1, 0, 0})));  // pointing away
+  EXPECT_FLOAT_EQ(*IntersectRay(world, Ray({2, 0, 0}, {0, 0, 1})), 0.0F);
 }
 
 class MeshAssetTest : public ::testing::Test {
