@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace Velmora::Engine {
@@ -24,6 +25,27 @@ const std::string& Component::TypeName() const {
     if (colon != std::string::npos) m_typeName = m_typeName.substr(colon + 2);
   }
   return m_typeName;
+}
+
+int Component::AddDestroyListener(std::function<void()> listener) {
+  m_destroyListeners.emplace_back(m_nextDestroyListenerId, std::move(listener));
+  return m_nextDestroyListenerId++;
+}
+
+void Component::RemoveDestroyListener(int id) {
+  std::erase_if(m_destroyListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Component::NotifyDestroyListeners() {
+  auto listeners = std::move(m_destroyListeners);
+  m_destroyListeners.clear();
+  for (auto& [id, listener] : listeners) {
+    try {
+      listener();
+    } catch (const std::exception& e) {
+      Log::Error("destroy listener of {} on '{}' failed: {}", TypeName(), Name(), e.what());
+    }
+  }
 }
 
 void Behaviour::SetEnabled(bool enabled) {

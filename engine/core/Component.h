@@ -4,8 +4,11 @@
 // application events).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -30,6 +33,11 @@ class Component : public Object {
   // Behaviours answer for their enabled flag; other components are always on.
   virtual bool IsBehaviour() const { return false; }
 
+  // Listeners told once when this component is really destroyed, on its own
+  // or with its object (subscriptions and tasks tied to a component end here).
+  int AddDestroyListener(std::function<void()> listener);
+  void RemoveDestroyListener(int id);
+
  protected:
   Component() = default;
 
@@ -37,8 +45,11 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class ComponentRegistry;
+  void NotifyDestroyListeners();
   GameObject* m_gameObject = nullptr;
   mutable std::string m_typeName;
+  std::vector<std::pair<int, std::function<void()>>> m_destroyListeners;
+  int m_nextDestroyListenerId = 1;
 };
 
 class Behaviour : public Component {

@@ -304,6 +304,7 @@ void World::DestroyObjectTree(GameObject& root) {
   }
   for (auto& object : tree) {
     for (auto* system : m_systemsOrdered) system->OnObjectDestroyed(*object);
+    for (const auto& c : object->m_components) c->NotifyDestroyListeners();
     auto listeners = std::move(object->m_destroyListeners);
     object->m_destroyListeners.clear();
     for (auto& [id, listener] : listeners) {
@@ -340,6 +341,9 @@ void World::DestroyComponentNow(Component& component) {
       Guard(*b, "OnDisable", [b] { b->OnDisable(); });
     }
     if (b->m_awoken) Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
+  }
+  component.NotifyDestroyListeners();
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
     if (b->m_listIndex >= 0 && b->m_listIndex < static_cast<int>(m_behaviours.size()) &&
         m_behaviours[static_cast<size_t>(b->m_listIndex)] == b)
       m_behaviours[static_cast<size_t>(b->m_listIndex)] = nullptr;
