@@ -75,6 +75,14 @@ const std::vector<Spec>& Specs() {
        }},
       {"--screenshot", "FILE", "after the last frame, write it as a PNG to FILE and exit",
        [](Options& o, const std::string& v) { o.screenshot = v; return std::string(); }},
+      {"--sdk", "KEY=VALUE", "set an answer of the desktop publisher SDK (ISOPPO=true, vlogo=0, adsReady=false, ...)",
+       [](Options& o, const std::string& v) {
+         if (v.find('=') == std::string::npos || v.front() == '=') return "--sdk takes KEY=VALUE, not '" + v + "'";
+         o.sdkSettings.push_back(v);
+         return std::string();
+       }},
+      {"--test-device", nullptr, "run as a test device: the exit panel's test tools and the debug log appear",
+       [](Options& o, const std::string&) { o.testDevice = true; return std::string(); }},
       {"--help", nullptr, "show this help",
        [](Options& o, const std::string&) { o.help = true; return std::string(); }},
   };

@@ -25,6 +25,8 @@ struct Options {
   int height = 960;
   // Write the last frame as a PNG to this file after the run.
   std::string screenshot;
+  std::vector<std::string> sdkSettings;  // "KEY=VALUE" for the desktop publisher SDK
+  bool testDevice = false;               // the publisher SDK's test-device query answers true
   bool help = false;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/StartupHooks.h"
+#include "engine/input/sdl/SdlRumble.h"
+#include "platform/desktop/DesktopPlatform.h"
 
 namespace Velmora::App {
 
@@ -39,6 +41,16 @@ bool Runner::Start() {
   }
   m_world->GetApplication().SetDataDirectory(dataDir);
   m_world->GetRandom().Seed(m_options.seed.value_or(static_cast<unsigned long long>(std::random_device{}())));
+
+  LoadReport sdkErrors;
+  auto desktop = Platform::CreateDesktopPlatform(
+      *m_world, {dataDir, m_options.sdkSettings, m_options.testDevice, m_options.headless ? nullptr : OpenSdlRumble()},
+      sdkErrors);
+  if (!desktop) {
+    sdkErrors.LogAll();
+    return false;
+  }
+  m_platform = std::make_unique<Platform::ScopedPlatform>(desktop->AsServices());
 
   StartupHooks::RunAll();
   const std::string first = m_options.scene.empty() ? kFirstScene : m_options.scene;

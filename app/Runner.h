@@ -10,6 +10,10 @@
 #include "app/Options.h"
 #include "engine/core/World.h"
 
+namespace Velmora::Platform {
+class ScopedPlatform;
+}
+
 namespace Velmora::App {
 
 class Runner {
@@ -37,6 +41,7 @@ class Runner {
  private:
   Options m_options;
   std::unique_ptr<Engine::World> m_world;
+  std::unique_ptr<Platform::ScopedPlatform> m_platform;  // the desktop stand-ins, for as long as the run
   std::vector<std::function<bool(Engine::World&)>> m_observers;
   int m_exitCode = 0;
 };

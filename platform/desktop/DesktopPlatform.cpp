@@ -1,0 +1,26 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include "engine/core/Log.h"
+#include "platform/desktop/DesktopPlatformDriver.h"
+
+namespace Velmora::Platform {
+
+std::optional<DesktopPlatform> CreateDesktopPlatform(Engine::World& world, DesktopPlatformOptions options,
+                                                     Engine::LoadReport& errors) {
+  Engine::LoadReport fileProblems;
+  DesktopSettings settings = LoadDesktopSettings(options.dataDir, fileProblems);
+  fileProblems.LogAll();
+  for (const auto& setting : options.settings) ApplyDesktopSetting(settings, setting, errors);
+  if (!errors.Ok()) return std::nullopt;
+
+  DesktopPlatform platform;
+  const bool hapticsSupported = settings.hapticsSupported;
+  platform.sdk = std::make_shared<DesktopPublisherSdk>(std::move(settings), options.dataDir, options.testDevice);
+  platform.bridge = std::make_shared<DesktopNativeBridge>(hapticsSupported, std::move(options.rumble));
+  platform.notifications = std::make_shared<DesktopLocalNotifications>(options.dataDir);
+  world.GetSystem<DesktopPlatformDriver>().Drive(platform.sdk, platform.notifications);
+  if (options.testDevice) Engine::Log::Info("desktop SDK: this run is a test device (--test-device)");
+  return platform;
+}
+
+}  // namespace Velmora::Platform

@@ -1,0 +1,20 @@
+#include "platform/desktop/DesktopPlatformDriver.h"
+
+#include "engine/core/World.h"
+#include "platform/desktop/DesktopLocalNotifications.h"
+#include "platform/desktop/DesktopPublisherSdk.h"
+
+namespace Velmora::Platform {
+
+void DesktopPlatformDriver::Drive(std::weak_ptr<DesktopPublisherSdk> sdk,
+                                  std::weak_ptr<DesktopLocalNotifications> notifications) {
+  m_sdk = std::move(sdk);
+  m_notifications = std::move(notifications);
+}
+
+void DesktopPlatformDriver::OnAfterUpdate(Engine::World& world) {
+  if (auto sdk = m_sdk.lock()) sdk->Advance(world.GetTime().unscaledDeltaTime);
+  if (auto notifications = m_notifications.lock()) notifications->Advance(world.GetClock().Now());
+}
+
+}  // namespace Velmora::Platform

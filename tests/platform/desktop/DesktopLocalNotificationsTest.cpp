@@ -1,0 +1,88 @@
+// Desktop notifications: the schedule file in the data directory, its reload
+// by the next run, cancelling, showing what is due, and a broken file.
+#include <gtest/gtest.h>
+
+#include "engine/core/EventLog.h"
+#include "platform/desktop/DesktopLocalNotifications.h"
+#include "tests/common/ScratchDirectory.h"
+
+namespace Velmora::Platform {
+namespace {
+
+using std::chrono::hours;
+
+const auto kNow = Engine::Clock::FromUnixSeconds(1'700'000'000);
+
+NotificationChannel Channel() {
+  return {"com.velmora.game",           "Velmora", "Velmora", NotificationImportance::High, true, true, false, false,
+          LockScreenVisibility::Private};
+}
+
+Notification Reminder(const std::string& title, Engine::Clock::TimePoint at) {
+  return {"com.velmora.game", title, "Come back", "icon_notification_small", "icon_notification_large", at};
+}
+
+TEST(DesktopLocalNotifications, TheScheduleOutlivesTheRunInTheDataDirectory) {
+  Tests::ScratchDirectory scratch;
+  {
+    DesktopLocalNotifications notifications(scratch.Path());
+    notifications.RegisterChannel(Channel());
+    notifications.Schedule(Reminder("Day 1", kNow + hours(24)));
+    notifications.Schedule(Reminder("Day 2", kNow + hours(48)));
+  }
+  const auto file = nlohmann::json::parse(scratch.Read(DesktopLocalNotifications::kScheduleFile));
+  ASSERT_EQ(file["scheduled"].size(), 2U);
+  EXPECT_EQ(file["scheduled"][1]["title"], "Day 2");
+  EXPECT_EQ(file["scheduled"][1]["fireTimeUtc"], "2023-11-16T22:13:20Z");
+
+  DesktopLocalNotifications next(scratch.Path());
+  ASSERT_EQ(next.Channels().size(), 1U);
+  EXPECT_EQ(next.Channels()[0].importance, NotificationImportance::High);
+  EXPECT_TRUE(next.Channels()[0].vibration);
+  ASSERT_EQ(next.Scheduled().size(), 2U);
+  EXPECT_EQ(next.Scheduled()[0].title, "Day 1");
+  EXPECT_EQ(next.Scheduled()[0].fireTime, kNow + hours(24));
+  EXPECT_EQ(next.Scheduled()[0].largeIcon, "icon_notification_large");
+
+  next.CancelAll();
+  EXPECT_TRUE(DesktopLocalNotifications(scratch.Path()).Scheduled().empty());
+  EXPECT_EQ(DesktopLocalNotifications(scratch.Path()).Channels().size(), 1U) << "cancelling keeps the channel";
+}
+
+TEST(DesktopLocalNotifications, ANotificationIsShownWhenItsTimeComesAndLeavesTheSchedule) {
+  Tests::ScratchDirectory scratch;
+  Engine::EventLog::SetKeepHistory(true);
+  Engine::EventLog::ClearHistory();
+  DesktopLocalNotifications notifications(scratch.Path());
+  notifications.RegisterChannel(Channel());
+  notifications.Schedule(Reminder("Test", kNow + std::chrono::seconds(10)));
+  notifications.Schedule(Reminder("Tomorrow", kNow + hours(24)));
+  notifications.Advance(kNow + std::chrono::seconds(9));
+  EXPECT_EQ(notifications.Scheduled().size(), 2U);
+  notifications.Advance(kNow + std::chrono::seconds(10));
+  ASSERT_EQ(notifications.Scheduled().size(), 1U);
+  EXPECT_EQ(notifications.Scheduled()[0].title, "Tomorrow");
+  ASSERT_EQ(Engine::EventLog::History().size(), 1U);
+  EXPECT_EQ(Engine::EventLog::History()[0].type, "notification");
+  EXPECT_EQ(Engine::EventLog::History()[0].data["op"], "Shown");
+  EXPECT_EQ(Engine::EventLog::History()[0].data["notification"]["title"], "Test");
+  EXPECT_EQ(DesktopLocalNotifications(scratch.Path()).Scheduled().size(), 1U);
+  Engine::EventLog::SetKeepHistory(false);
+  Engine::EventLog::ClearHistory();
+}
+
+TEST(DesktopLocalNotifications, ABrokenScheduleFileIsIgnoredAndReplacedOnTheNextChange) {
+  for (const char* broken : {"not json at all", R"({"scheduled": [{"title": 3}]})", R"({"channels": {}})"}) {
+    SCOPED_TRACE(broken);
+    Tests::ScratchDirectory scratch;
+    scratch.Write(DesktopLocalNotifications::kScheduleFile, broken);
+    DesktopLocalNotifications notifications(scratch.Path());
+    EXPECT_TRUE(notifications.Scheduled().empty());
+    EXPECT_TRUE(notifications.Channels().empty());
+    notifications.Schedule(Reminder("Fresh", kNow));
+    EXPECT_EQ(DesktopLocalNotifications(scratch.Path()).Scheduled().size(), 1U);
+  }
+}
+
+}  // namespace
+}  // namespace Velmora::Platform
