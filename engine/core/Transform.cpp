@@ -12,6 +12,7 @@ std::uint64_t g_transformStamp = 0;
 }
 
 void Transform::Touch() { m_version = ++g_transformStamp; }
+std::uint64_t Transform::LatestVersion() { return g_transformStamp; }
 
 std::uint64_t Transform::Version() const {
   std::uint64_t version = m_version;

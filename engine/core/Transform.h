@@ -68,6 +68,8 @@ class Transform final : public Component {
 
   // Bumped on every change of this transform or of an ancestor's.
   std::uint64_t Version() const;
+  // The newest version of any transform: unchanged means nothing has moved.
+  static std::uint64_t LatestVersion();
 
  private:
   friend class World;

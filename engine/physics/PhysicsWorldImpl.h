@@ -1,0 +1,157 @@
+// Inside the physics world: the Bullet worlds and the records that tie each
+// collider and body to its Bullet objects. Only the physics sources include this.
+//
+// Two Bullet worlds are kept. The dynamics world simulates the bodies (one
+// Bullet body per Rigidbody, its solid colliders as the parts of a compound
+// shape) against the solid colliders that have no body. The query world
+// holds every enabled collider as an object of its own, triggers included,
+// placed where its transform is: scene queries run against it, and its
+// contacts, found after each step at the poses the step ended with, are the
+// trigger and collision contacts the behaviours hear about.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletConversions.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace Velmora::Engine {
+
+struct BodyRecord;
+
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  std::uint64_t id = 0;
+  ColliderGeometry geometry;  // world space, as last built
+  std::shared_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> queryObject;
+  std::unique_ptr<btCollisionObject> staticObject;  // solid and without a body: in the dynamics world
+  BodyRecord* body = nullptr;
+  std::uint64_t version = ~0ULL;
+  int layer = 0;
+  bool trigger = false;
+  bool needsRebuild = true;
+  bool hasStepPose = false;
+  btTransform stepPose;  // query pose when the last step ended (sweeps start there)
+};
+
+struct BodyRecord {
+  Rigidbody* rigidbody = nullptr;
+  std::uint64_t id = 0;
+  std::unique_ptr<btRigidBody> body;
+  std::shared_ptr<btCollisionShape> shape;
+  std::vector<std::shared_ptr<btCollisionShape>> parts;  // keeps the compound's children alive
+  std::vector<std::uint64_t> partIds;
+  std::vector<std::uint64_t> partVersions;
+  std::uint64_t version = ~0ULL;
+  int layer = 0;
+  bool needsRebuild = true;
+};
+
+// A contact between two colliders, `a` the one with the lower id.
+struct PairKey {
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  bool trigger = false;
+  auto operator<=>(const PairKey&) const = default;
+};
+
+struct ContactSide {
+  std::shared_ptr<Collider> collider;
+  std::shared_ptr<GameObject> object;  // keeps the collider's object readable after it is destroyed
+};
+
+struct ContactState {
+  ContactSide a;
+  ContactSide b;
+};
+
+// What the step found for a pair: its contact points, normals from b to a.
+struct FoundContact {
+  ColliderRecord* a = nullptr;
+  ColliderRecord* b = nullptr;
+  std::vector<ContactPoint> points;
+};
+
+class QueryPairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit QueryPairFilter(const LayerCollisionMatrix& matrix) : m_matrix(matrix) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+
+ private:
+  const LayerCollisionMatrix& m_matrix;
+};
+
+class DynamicsPairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit DynamicsPairFilter(const LayerCollisionMatrix& matrix) : m_matrix(matrix) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+
+ private:
+  const LayerCollisionMatrix& m_matrix;
+};
+
+// Whether a query wants a collider.
+struct QueryFilter {
+  std::uint32_t layerMask = ~0U;
+  bool hitTriggers = true;
+  bool skipIgnoreRaycast = false;
+  bool Accepts(const ColliderRecord& record) const;
+};
+
+// Tags on Bullet objects of the dynamics world.
+enum DynamicsObjectKind : int { kBodyObject = 1, kStaticObject = 2 };
+
+struct PhysicsWorld::Impl {
+  explicit Impl(const LayerCollisionMatrix& matrix);
+  ~Impl();
+
+  // query world
+  std::unique_ptr<btDefaultCollisionConfiguration> queryConfig;
+  std::unique_ptr<btCollisionDispatcher> queryDispatcher;
+  std::unique_ptr<btDbvtBroadphase> queryBroadphase;
+  std::unique_ptr<btCollisionWorld> queryWorld;
+  QueryPairFilter queryFilter;
+  // dynamics world
+  std::unique_ptr<btDefaultCollisionConfiguration> config;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btDbvtBroadphase> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+  DynamicsPairFilter dynamicsFilter;
+
+  std::map<std::uint64_t, std::unique_ptr<ColliderRecord>> colliders;
+  std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies;
+  bool structureDirty = true;
+  bool attachmentDirty = true;
+  std::uint64_t syncedStamp = ~0ULL;
+
+  std::map<PairKey, ContactState> contacts;
+  struct Listener {
+    int id = 0;
+    std::uint64_t objectId = 0;
+    PhysicsWorld::ContactListener call;
+  };
+  std::vector<Listener> listeners;
+  int nextListenerId = 1;
+
+  ColliderRecord* FindCollider(std::uint64_t id) const {
+    auto it = colliders.find(id);
+    return it == colliders.end() ? nullptr : it->second.get();
+  }
+  BodyRecord* FindBody(std::uint64_t id) const {
+    auto it = bodies.find(id);
+    return it == bodies.end() ? nullptr : it->second.get();
+  }
+  static ColliderRecord* RecordOf(const btCollisionObject* object) {
+    return static_cast<ColliderRecord*>(object->getUserPointer());
+  }
+};
+
+}  // namespace Velmora::Engine
