@@ -51,6 +51,7 @@ void Component::NotifyDestroyListeners() {
 void Behaviour::SetEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;
+  if (!IsAttached()) return;  // read from data: hooks come when it is attached
   World& world = GetWorld();
   if (!world.IsActivationSuspended()) world.RefreshActivation(GetGameObject());
 }

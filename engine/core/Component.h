@@ -40,6 +40,8 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  // False while a component is being read from data, before it joins its object.
+  bool IsAttached() const { return m_gameObject != nullptr; }
 
  private:
   friend class GameObject;

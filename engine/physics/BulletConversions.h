@@ -71,7 +71,8 @@ inline std::shared_ptr<btCollisionShape> MakeShape(const ColliderGeometry& g) {
         const int b = g.triangles[i + 1];
         const int c = g.triangles[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-        triangles->addTriangle(ToBullet(g.vertices[static_cast<size_t>(a)]), ToBullet(g.vertices[static_cast<size_t>(b)]),
+        triangles->addTriangle(ToBullet(g.vertices[static_cast<size_t>(a)]),
+                               ToBullet(g.vertices[static_cast<size_t>(b)]),
                                ToBullet(g.vertices[static_cast<size_t>(c)]));
       }
       if (triangles->getNumTriangles() == 0) return std::make_shared<btSphereShape>(kMinimum);

@@ -95,11 +95,15 @@ Vector3 ClosestOnMesh(const ColliderGeometry& g, const Vector3& local, bool soli
 bool ColliderGeometry::SameShape(const ColliderGeometry& other) const {
   if (kind != other.kind) return false;
   switch (kind) {
-    case Kind::Box: return Near(halfExtents, other.halfExtents);
-    case Kind::Sphere: return Near(radius, other.radius);
-    case Kind::Capsule: return Near(radius, other.radius) && Near(height, other.height) && direction == other.direction;
+    case Kind::Box:
+      return Near(halfExtents, other.halfExtents);
+    case Kind::Sphere:
+      return Near(radius, other.radius);
+    case Kind::Capsule:
+      return Near(radius, other.radius) && Near(height, other.height) && direction == other.direction;
     case Kind::Mesh:
-    case Kind::ConvexMesh: return vertices == other.vertices && triangles == other.triangles;
+    case Kind::ConvexMesh:
+      return vertices == other.vertices && triangles == other.triangles;
   }
   return false;
 }
@@ -141,8 +145,10 @@ Bounds BoundsOf(const ColliderGeometry& g) {
   const glm::mat3 r = glm::mat3_cast(g.rotation);
   const glm::mat3 absolute(glm::abs(r[0]), glm::abs(r[1]), glm::abs(r[2]));
   switch (g.kind) {
-    case ColliderGeometry::Kind::Box: return {g.position, absolute * g.halfExtents};
-    case ColliderGeometry::Kind::Sphere: return {g.position, Vector3(g.radius)};
+    case ColliderGeometry::Kind::Box:
+      return {g.position, absolute * g.halfExtents};
+    case ColliderGeometry::Kind::Sphere:
+      return {g.position, Vector3(g.radius)};
     case ColliderGeometry::Kind::Capsule: {
       const float half = std::max(g.height * 0.5F - g.radius, 0.0F);
       const Vector3 tip = glm::abs(r * (Axis(g.direction) * half));
@@ -193,8 +199,12 @@ ColliderGeometry Collider::BuildWorldGeometry(bool onBody) const {
   g.position = t.TransformPoint(g.position);
   g.rotation = t.Rotation();
   switch (g.kind) {
-    case ColliderGeometry::Kind::Box: g.halfExtents = glm::abs(g.halfExtents) * scale; break;
-    case ColliderGeometry::Kind::Sphere: g.radius = std::abs(g.radius) * std::max({scale.x, scale.y, scale.z}); break;
+    case ColliderGeometry::Kind::Box:
+      g.halfExtents = glm::abs(g.halfExtents) * scale;
+      break;
+    case ColliderGeometry::Kind::Sphere:
+      g.radius = std::abs(g.radius) * std::max({scale.x, scale.y, scale.z});
+      break;
     case ColliderGeometry::Kind::Capsule: {
       const int axis = std::clamp(g.direction, 0, 2);
       float across = 0.0F;
@@ -237,7 +247,8 @@ void Collider::Describe(Fields<Collider>& f) {
           "enabled",
           [](Collider& c, const Json& json, ReadContext& ctx) {
             bool enabled = true;
-            if (!json.is_boolean()) return ctx.Error(std::string("expected true or false, found ") + JsonTypeName(json));
+            if (!json.is_boolean())
+              return ctx.Error(std::string("expected true or false, found ") + JsonTypeName(json));
             enabled = json.get<bool>();
             c.SetEnabled(enabled);
           },

@@ -23,7 +23,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
 std::optional<RaycastHit> Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
                                               float maxDistance, std::uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
-  auto hits = PhysicsWorld::Current().SphereCastAll(Ray(origin, direction), radius, maxDistance, layerMask, triggers, true);
+  auto hits =
+      PhysicsWorld::Current().SphereCastAll(Ray(origin, direction), radius, maxDistance, layerMask, triggers, true);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }
@@ -53,7 +54,9 @@ Vector3 Physics::Gravity() { return PhysicsWorld::Current().Gravity(); }
 void Physics::SetGravity(const Vector3& gravity) { PhysicsWorld::Current().SetGravity(gravity); }
 bool Physics::QueriesHitTriggers() { return PhysicsWorld::Current().QueriesHitTriggers(); }
 void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Current().SetQueriesHitTriggers(hit); }
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld::Current().IgnoreLayerCollision(a, b, ignore); }
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+  PhysicsWorld::Current().IgnoreLayerCollision(a, b, ignore);
+}
 bool Physics::GetIgnoreLayerCollision(int a, int b) { return PhysicsWorld::Current().GetIgnoreLayerCollision(a, b); }
 
 Transform& RaycastHit::GetTransform() const { return collider->GetTransform(); }

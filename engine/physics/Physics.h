@@ -29,8 +29,8 @@ class Physics {
   static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity,
                                            std::uint32_t layerMask = DefaultRaycastLayers,
                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
-                                           std::uint32_t layerMask = DefaultRaycastLayers,
+  static std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
+                                           float maxDistance = Infinity, std::uint32_t layerMask = DefaultRaycastLayers,
                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
     return Raycast(Ray(origin, direction), maxDistance, layerMask, triggers);
   }

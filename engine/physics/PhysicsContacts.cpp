@@ -43,7 +43,8 @@ class SweepHits final : public btCollisionWorld::ConvexResultCallback {
 };
 
 bool SamePlace(const btTransform& a, const btTransform& b) {
-  return (a.getOrigin() - b.getOrigin()).length2() < 1e-12F && a.getRotation().angleShortestPath(b.getRotation()) < 1e-6F;
+  return (a.getOrigin() - b.getOrigin()).length2() < 1e-12F &&
+         a.getRotation().angleShortestPath(b.getRotation()) < 1e-6F;
 }
 
 ContactSide SideOf(Collider& collider) {
@@ -53,10 +54,14 @@ ContactSide SideOf(Collider& collider) {
 
 const char* HookName(ContactKind kind) {
   switch (kind) {
-    case ContactKind::TriggerEnter: return "OnTriggerEnter";
-    case ContactKind::TriggerExit: return "OnTriggerExit";
-    case ContactKind::CollisionEnter: return "OnCollisionEnter";
-    case ContactKind::CollisionExit: return "OnCollisionExit";
+    case ContactKind::TriggerEnter:
+      return "OnTriggerEnter";
+    case ContactKind::TriggerExit:
+      return "OnTriggerExit";
+    case ContactKind::CollisionEnter:
+      return "OnCollisionEnter";
+    case ContactKind::CollisionExit:
+      return "OnCollisionExit";
   }
   return "?";
 }
@@ -213,8 +218,14 @@ void PhysicsWorld::Deliver(ContactKind kind, const ContactState& state, const st
       std::swap(p.thisCollider, p.otherCollider);
       toB.push_back(p);
     }
-    if (Rigidbody* body = BodyInParents(a)) velocityA = body->Velocity();
-    if (Rigidbody* body = BodyInParents(b)) velocityB = body->Velocity();
+    auto velocityOf = [this](const Collider& collider) {
+      Rigidbody* body = BodyInParents(collider);
+      if (body == nullptr) return Vector3(0.0F);
+      const BodyRecord* record = m_impl ? m_impl->FindBody(body->PhysicsId()) : nullptr;
+      return record != nullptr ? record->velocityBeforeStep : body->Velocity();
+    };
+    velocityA = velocityOf(a);
+    velocityB = velocityOf(b);
   }
   const Collision forA(a, b, std::move(toA), velocityB - velocityA);
   const Collision forB(b, a, std::move(toB), velocityA - velocityB);
@@ -232,17 +243,26 @@ void PhysicsWorld::DeliverToSide(ContactKind kind, Collider& self, Collider& oth
     // Disabled behaviours hear contacts too, so that one can switch itself on in response.
     std::vector<Ref<Behaviour>> behaviours;
     for (const auto& component : target->Components())
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour != nullptr && !behaviour->IsDestroyPending())
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+          behaviour != nullptr && !behaviour->IsDestroyPending())
         behaviours.emplace_back(behaviour);
     for (const auto& ref : behaviours) {
       Behaviour* behaviour = ref.Get();
       if (behaviour == nullptr || behaviour->IsDestroyPending()) continue;
       m_world.Guard(*behaviour, hook, [&] {
         switch (kind) {
-          case ContactKind::TriggerEnter: behaviour->OnTriggerEnter(other); break;
-          case ContactKind::TriggerExit: behaviour->OnTriggerExit(other); break;
-          case ContactKind::CollisionEnter: behaviour->OnCollisionEnter(*collision); break;
-          case ContactKind::CollisionExit: behaviour->OnCollisionExit(*collision); break;
+          case ContactKind::TriggerEnter:
+            behaviour->OnTriggerEnter(other);
+            break;
+          case ContactKind::TriggerExit:
+            behaviour->OnTriggerExit(other);
+            break;
+          case ContactKind::CollisionEnter:
+            behaviour->OnCollisionEnter(*collision);
+            break;
+          case ContactKind::CollisionExit:
+            behaviour->OnCollisionExit(*collision);
+            break;
         }
       });
     }

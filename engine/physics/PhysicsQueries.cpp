@@ -30,7 +30,8 @@ class RayHits final : public btCollisionWorld::RayResultCallback {
  public:
   explicit RayHits(const QueryFilter& filter) : m_filter(filter) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return m_filter.Accepts(*PhysicsWorld::Impl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+    return m_filter.Accepts(
+        *PhysicsWorld::Impl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
     const btCollisionObject* object = result.m_collisionObject;
@@ -50,7 +51,8 @@ class SweepHits final : public btCollisionWorld::ConvexResultCallback {
  public:
   explicit SweepHits(const QueryFilter& filter) : m_filter(filter) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return m_filter.Accepts(*PhysicsWorld::Impl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+    return m_filter.Accepts(
+        *PhysicsWorld::Impl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
     const btCollisionObject* object = result.m_hitCollisionObject;
@@ -70,11 +72,13 @@ class OverlapHits final : public btCollisionWorld::ContactResultCallback {
  public:
   OverlapHits(const QueryFilter& filter, const btCollisionObject& probe) : m_filter(filter), m_probe(probe) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return m_filter.Accepts(*PhysicsWorld::Impl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+    return m_filter.Accepts(
+        *PhysicsWorld::Impl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
   }
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
-    const btCollisionObject* other = a->getCollisionObject() == &m_probe ? b->getCollisionObject() : a->getCollisionObject();
+    const btCollisionObject* other =
+        a->getCollisionObject() == &m_probe ? b->getCollisionObject() : a->getCollisionObject();
     if (point.getDistance() <= 0.0F) {
       const ColliderRecord* record = PhysicsWorld::Impl::RecordOf(other);
       found.emplace(record->id, record->collider);
@@ -92,7 +96,7 @@ QueryFilter MakeFilter(std::uint32_t mask, QueryTriggerInteraction triggers, boo
   QueryFilter filter;
   filter.layerMask = mask;
   filter.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? globalHitsTriggers
-                                                                       : triggers == QueryTriggerInteraction::Collide;
+                                                                      : triggers == QueryTriggerInteraction::Collide;
   filter.skipIgnoreRaycast = cast;
   return filter;
 }
@@ -214,9 +218,9 @@ std::optional<RaycastHit> PhysicsWorld::RaycastCollider(const Collider& collider
   RayHits hits(everything);
   const btVector3 from = ToBullet(ray.origin);
   const btVector3 to = ToBullet(ray.GetPoint(length));
-  btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
-                                  record->queryObject.get(), record->shape.get(),
-                                  record->queryObject->getWorldTransform(), hits);
+  btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                  btTransform(btQuaternion::getIdentity(), to), record->queryObject.get(),
+                                  record->shape.get(), record->queryObject->getWorldTransform(), hits);
   auto result = Finish(hits.hits, ray, length, 0.0F, true, true);
   if (result.empty()) return std::nullopt;
   return result.front();

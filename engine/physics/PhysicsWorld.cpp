@@ -19,7 +19,8 @@ int LayerOf(const btCollisionObject* object) {
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
-  return (a.getOrigin() - b.getOrigin()).length2() < 1e-12F && a.getRotation().angleShortestPath(b.getRotation()) < 1e-6F;
+  return (a.getOrigin() - b.getOrigin()).length2() < 1e-12F &&
+         a.getRotation().angleShortestPath(b.getRotation()) < 1e-6F;
 }
 
 }  // namespace
@@ -246,8 +247,8 @@ void PhysicsWorld::SyncCollider(ColliderRecord& r, bool full) {
   ColliderGeometry geometry = collider.BuildWorldGeometry(body != nullptr);
   const bool trigger = collider.IsTrigger();
   const bool shapeChanged = !r.shape || !geometry.SameShape(r.geometry);
-  const bool refile = r.needsRebuild || shapeChanged || body != r.body || layer != r.layer || trigger != r.trigger ||
-                      !r.queryObject;
+  const bool refile =
+      r.needsRebuild || shapeChanged || body != r.body || layer != r.layer || trigger != r.trigger || !r.queryObject;
   r.geometry = std::move(geometry);
   r.version = version;
   r.needsRebuild = false;
@@ -289,20 +290,29 @@ void PhysicsWorld::SyncBody(BodyRecord& b, bool full) {
   const std::uint64_t version = transform.Version();
   if (version != b.version) {
     // Moved by the game: a kinematic body keeps its last pose to measure its own velocity by.
-    if (rigidbody.IsKinematic()) b.body->setWorldTransform(pose);
-    else b.body->setCenterOfMassTransform(pose);
+    if (rigidbody.IsKinematic())
+      b.body->setWorldTransform(pose);
+    else
+      b.body->setCenterOfMassTransform(pose);
     b.version = version;
   }
   if (b.partIds.empty()) return;
-  auto* compound = static_cast<btCompoundShape*>(b.shape.get());
   const btTransform inverse = pose.inverse();
+  auto* compound = b.direct ? nullptr : static_cast<btCompoundShape*>(b.shape.get());
   bool changed = false;
   for (size_t i = 0; i < b.partIds.size(); ++i) {
     const ColliderRecord* part = impl.FindCollider(b.partIds[i]);
     if (part == nullptr || part->version == b.partVersions[i]) continue;
     b.partVersions[i] = part->version;
     const btTransform local = inverse * ToBullet(part->geometry.position, part->geometry.rotation);
-    if (SamePose(local, compound->getChildTransform(static_cast<int>(i)))) continue;
+    const btTransform& was =
+        compound != nullptr ? compound->getChildTransform(static_cast<int>(i)) : btTransform::getIdentity();
+    if (SamePose(local, was)) continue;
+    if (compound == nullptr) {
+      // The part moved off the body's origin: it needs a compound now.
+      RebuildBody(b);
+      return;
+    }
     compound->updateChildTransform(static_cast<int>(i), local, false);
     changed = true;
   }
@@ -341,14 +351,17 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
   const bool kinematic = rigidbody.IsKinematic();
   const float mass = kinematic ? 0.0F : std::max(rigidbody.Mass(), 1e-4F);
   btVector3 inertia(0.0F, 0.0F, 0.0F);
+  b.direct = false;
   if (b.parts.empty()) {
     b.shape = std::make_shared<btEmptyShape>();
     inertia = btVector3(mass, mass, mass) / 6.0F;  // a unit cube's
+  } else if (b.parts.size() == 1 && SamePose(compound->getChildTransform(0), btTransform::getIdentity())) {
+    b.direct = true;
+    b.shape = b.parts.front();
+    b.shape->calculateLocalInertia(mass, inertia);
   } else {
     b.shape = compound;
-    const bool single = b.parts.size() == 1 && SamePose(compound->getChildTransform(0), btTransform::getIdentity());
-    if (single) b.parts.front()->calculateLocalInertia(mass, inertia);
-    else compound->calculateLocalInertia(mass, inertia);
+    compound->calculateLocalInertia(mass, inertia);
   }
   if (kinematic) inertia.setZero();
 
@@ -360,7 +373,8 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
   }
   btRigidBody& body = *b.body;
   int flags = body.getCollisionFlags();
-  flags = kinematic ? (flags | btCollisionObject::CF_KINEMATIC_OBJECT) : (flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+  flags =
+      kinematic ? (flags | btCollisionObject::CF_KINEMATIC_OBJECT) : (flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
   body.setCollisionFlags(flags);
   body.setMassProps(mass, inertia);
   body.updateInertiaTensor();
@@ -371,9 +385,11 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
   body.setFriction(0.6F);
   const auto c = rigidbody.Constraints();
   auto factor = [&](RigidbodyConstraints flag) { return HasConstraint(c, flag) ? 0.0F : 1.0F; };
-  body.setLinearFactor(btVector3(factor(RigidbodyConstraints::FreezePositionX), factor(RigidbodyConstraints::FreezePositionY),
+  body.setLinearFactor(btVector3(factor(RigidbodyConstraints::FreezePositionX),
+                                 factor(RigidbodyConstraints::FreezePositionY),
                                  factor(RigidbodyConstraints::FreezePositionZ)));
-  body.setAngularFactor(btVector3(factor(RigidbodyConstraints::FreezeRotationX), factor(RigidbodyConstraints::FreezeRotationY),
+  body.setAngularFactor(btVector3(factor(RigidbodyConstraints::FreezeRotationX),
+                                  factor(RigidbodyConstraints::FreezeRotationY),
                                   factor(RigidbodyConstraints::FreezeRotationZ)));
   body.setFlags(rigidbody.UseGravity() ? (body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY)
                                        : (body.getFlags() | BT_DISABLE_WORLD_GRAVITY));
@@ -416,6 +432,8 @@ void PhysicsWorld::WriteBackBodies() {
 void PhysicsWorld::Simulate(float seconds) {
   if (!m_impl) return;
   Sync(true);
+  for (auto& [id, b] : m_impl->bodies)
+    b->velocityBeforeStep = b->body ? FromBullet(b->body->getLinearVelocity()) : Vector3(0.0F);
   m_impl->dynamics->stepSimulation(seconds, 0);
   WriteBackBodies();
   Sync(false);

@@ -44,8 +44,8 @@ enum class ContactKind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExi
 // One side's view of a contact event, for listeners.
 struct ContactEvent {
   ContactKind kind = ContactKind::TriggerEnter;
-  Collider* self = nullptr;   // the collider of the listened object's side
-  Collider* other = nullptr;  // the other side
+  Collider* self = nullptr;              // the collider of the listened object's side
+  Collider* other = nullptr;             // the other side
   const Collision* collision = nullptr;  // collision kinds only
 };
 

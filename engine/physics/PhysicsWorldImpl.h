@@ -52,6 +52,10 @@ struct BodyRecord {
   std::uint64_t version = ~0ULL;
   int layer = 0;
   bool needsRebuild = true;
+  // One part placed at the body's origin is used as the body's shape itself, without a compound.
+  bool direct = false;
+  // Velocity when the step began: a collision reports how fast the two met, not how they bounced.
+  Vector3 velocityBeforeStep{0.0F, 0.0F, 0.0F};
 };
 
 // A contact between two colliders, `a` the one with the lower id.

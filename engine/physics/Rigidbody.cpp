@@ -106,18 +106,24 @@ void Rigidbody::ApplyForce(const PendingForce& f) {
       const btScalar det = inverse.determinant();
       if (det != 0.0F) torque = inverse.inverse() * torque;
     }
-    if (instant) m_body->applyTorqueImpulse(torque);
-    else m_body->applyTorque(torque);
+    if (instant)
+      m_body->applyTorqueImpulse(torque);
+    else
+      m_body->applyTorque(torque);
     return;
   }
   const btVector3 force = ToBullet(scaleByMass ? f.force * std::max(mass, 1e-4F) : f.force);
   const btVector3 offset = ToBullet(f.point - WorldCenterOfMass());
   if (instant) {
-    if (f.atPoint) m_body->applyImpulse(force, offset);
-    else m_body->applyCentralImpulse(force);
+    if (f.atPoint)
+      m_body->applyImpulse(force, offset);
+    else
+      m_body->applyCentralImpulse(force);
   } else {
-    if (f.atPoint) m_body->applyForce(force, offset);
-    else m_body->applyCentralForce(force);
+    if (f.atPoint)
+      m_body->applyForce(force, offset);
+    else
+      m_body->applyCentralForce(force);
   }
 }
 
@@ -182,7 +188,8 @@ void FieldCodec<RigidbodyConstraints>::Read(const Json& json, RigidbodyConstrain
     if (byName(json, value)) out = value;
     return;
   }
-  if (!json.is_array()) return ctx.Error(std::string("expected a list of constraint names, found ") + JsonTypeName(json));
+  if (!json.is_array())
+    return ctx.Error(std::string("expected a list of constraint names, found ") + JsonTypeName(json));
   RigidbodyConstraints combined = RigidbodyConstraints::None;
   for (const Json& item : json) {
     RigidbodyConstraints value = RigidbodyConstraints::None;

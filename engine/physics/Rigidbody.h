@@ -90,6 +90,9 @@ class Rigidbody final : public Behaviour {
   void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
   void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
 
+  // A number that stays the same for the body's life.
+  std::uint64_t PhysicsId() const { return m_physicsId; }
+
   void OnEnable() override;
   void OnDisable() override;
 
