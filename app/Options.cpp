@@ -83,6 +83,8 @@ const std::vector<Spec>& Specs() {
        }},
       {"--test-device", nullptr, "run as a test device: the exit panel's test tools and the debug log appear",
        [](Options& o, const std::string&) { o.testDevice = true; return std::string(); }},
+      {"--show-ad", "POSITION", "open the ad at POSITION once the game has started (to try the desktop ads)",
+       [](Options& o, const std::string& v) { o.showAd = v; return std::string(); }},
       {"--help", nullptr, "show this help",
        [](Options& o, const std::string&) { o.help = true; return std::string(); }},
   };

@@ -27,6 +27,7 @@ struct Options {
   std::string screenshot;
   std::vector<std::string> sdkSettings;  // "KEY=VALUE" for the desktop publisher SDK
   bool testDevice = false;               // the publisher SDK's test-device query answers true
+  std::string showAd;                    // open the ad at this position once the game has started
   bool help = false;
 };
 

@@ -60,6 +60,11 @@ bool Runner::Start() {
   }
   m_world->LoadSceneNow(first);
   Log::Info("started in scene '{}' (data in {})", first, dataDir);
+  if (!m_options.showAd.empty()) {
+    Platform::Sdk().ShowAd(m_options.showAd, [position = m_options.showAd](const Platform::AdCompletion& done) {
+      Log::Info("the ad '{}' opened by --show-ad ended: {}", position, Platform::AdResultName(done.result));
+    });
+  }
   return true;
 }
 

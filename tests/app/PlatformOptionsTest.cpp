@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "app/Runner.h"
+#include "engine/core/EventLog.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopPublisherSdk.h"
 #include "tests/common/ScratchDirectory.h"
@@ -45,6 +46,24 @@ TEST(PlatformOptions, TheRunnerInstallsTheDesktopStandInsWithTheCommandLinesAnsw
     ASSERT_TRUE(runner.Start());
     EXPECT_TRUE(Platform::Sdk().CallActivityBool("ISTEST"));
   }
+}
+
+TEST(PlatformOptions, ShowAdOpensTheAdOnceTheGameHasStarted) {
+  Tests::ScratchDirectory scratch;
+  Engine::EventLog::SetKeepHistory(true);
+  Engine::EventLog::ClearHistory();
+  Runner runner(Parse({"--show-ad", "double_mfzs", "--sdk", "rewardedSeconds=0.5", "--frames", "40"}, scratch));
+  ASSERT_TRUE(runner.Start());
+  EXPECT_EQ(runner.Loop(), 0);
+  std::vector<nlohmann::json> sdk;
+  for (const auto& record : Engine::EventLog::History())
+    if (record.type == "sdk") sdk.push_back(record.data);
+  ASSERT_EQ(sdk.size(), 2U);
+  EXPECT_EQ(sdk[0]["op"], "ShowAd");
+  EXPECT_EQ(sdk[1]["op"], "AdCompleted");
+  EXPECT_EQ(sdk[1]["result"], "success");
+  Engine::EventLog::SetKeepHistory(false);
+  Engine::EventLog::ClearHistory();
 }
 
 TEST(PlatformOptions, ABadSdkSettingStopsTheStart) {
