@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/gl/DebugOverlay.h"
@@ -14,7 +15,7 @@
 namespace Velmora::App {
 
 using namespace Velmora::Engine;
-using Clock = std::chrono::steady_clock;
+using Clock = FramePacer::Clock;
 
 namespace {
 
@@ -28,7 +29,6 @@ class WindowPresenter {
   WindowPresenter(Gl::RenderDevice& device, World& world)
       : m_device(device), m_overlay(device.Window()), m_events(world) {
     m_lastFrame = Clock::now();
-    m_nextDeadline = m_lastFrame;
   }
 
   // After every frame: draw, show, take events, wait. False stops the run.
@@ -50,7 +50,7 @@ class WindowPresenter {
     while (m_events.IsMinimized() && !world.GetApplication().IsQuitRequested()) {
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, 250) != 0) Handle(event);
-      m_nextDeadline = Clock::now();
+      m_pacer.Reset(Clock::now());
     }
     Pace(world);
     return true;
@@ -79,13 +79,8 @@ class WindowPresenter {
   // Waits for the next frame's time at the target frame rate (60 when the
   // game sets none), sleeping rather than spinning.
   void Pace(World& world) {
-    const int target = world.GetApplication().TargetFrameRate();
-    const auto period = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / static_cast<double>(target > 0 ? target : 60)));
-    m_nextDeadline += period;
-    const auto now = Clock::now();
-    if (m_nextDeadline < now - period) m_nextDeadline = now;  // far behind: do not race to catch up
-    if (m_nextDeadline > now) std::this_thread::sleep_until(m_nextDeadline);
+    const auto deadline = m_pacer.Next(world.GetApplication().TargetFrameRate(), Clock::now());
+    std::this_thread::sleep_until(deadline);
     const auto end = Clock::now();
     const float seconds = std::chrono::duration<float>(end - m_lastFrame).count();
     m_lastFrame = end;
@@ -101,7 +96,7 @@ class WindowPresenter {
   Gl::OverlayFigures m_figures;
   int m_swapInterval = -1;
   Clock::time_point m_lastFrame;
-  Clock::time_point m_nextDeadline;
+  FramePacer m_pacer{Clock::now()};
 };
 
 int WriteScreenshotIfAsked(Runner& runner, int code) {

@@ -35,7 +35,7 @@ class DebugOverlay {
   void Toggle() { m_visible = !m_visible; }
   // Gives the event to ImGui; true when the overlay takes it (the game must not see it).
   bool ProcessEvent(const SDL_Event& event);
-  // Draws the overlay onto the window's framebuffer (when visible).
+  // Draws the overlay (when visible) into the bound framebuffer, of the window's pixel size.
   void Draw(World& world, const OverlayFigures& figures);
 
   // The name path of the object under the screen point (UI first, then the scene), or "".
