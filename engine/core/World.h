@@ -140,7 +140,9 @@ class World {
   void CompactBehaviours();
   template <class F>
   void ForEachSystem(F&& f) {
-    for (auto* system : m_systemsOrdered) f(*system);
+    // A copy: a system may be created while a phase runs (it joins from the next phase).
+    const auto systems = m_systemsOrdered;
+    for (auto* system : systems) f(*system);
   }
 
   std::vector<std::shared_ptr<GameObject>> m_objects;

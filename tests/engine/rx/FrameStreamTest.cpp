@@ -22,8 +22,8 @@ using Engine::TimeMode;
 using Engine::World;
 
 TEST(FrameStreamTest, RunAfterUpdateAndAfterLateUpdate) {
+  Journal journal;  // outlives the world, whose tear-down still writes to it
   World world;
-  Journal journal;
   AddRecorder(*world.CreateGameObject("B"), journal);
   Engine::EveryUpdate().Subscribe([&](int frame) { journal.Add("every-update " + std::to_string(frame)); });
   Engine::EveryLateUpdate().Subscribe([&](int frame) { journal.Add("every-late " + std::to_string(frame)); });
