@@ -1,0 +1,18 @@
+// The min, preferred and flexible sizes of an object along an axis, from the
+// layout elements on it (a preferred size is never below the min size).
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+namespace Velmora::Engine {
+
+class LayoutUtility {
+ public:
+  static float GetMinSize(const RectTransform& rect, RectAxis axis);
+  static float GetPreferredSize(const RectTransform& rect, RectAxis axis);
+  static float GetFlexibleSize(const RectTransform& rect, RectAxis axis);
+  static float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, RectAxis::Horizontal); }
+  static float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, RectAxis::Vertical); }
+};
+
+}  // namespace Velmora::Engine
