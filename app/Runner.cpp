@@ -8,6 +8,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/input/sdl/SdlRumble.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 namespace Velmora::App {
@@ -40,6 +41,7 @@ bool Runner::Start() {
     return false;
   }
   m_world->GetApplication().SetDataDirectory(dataDir);
+  m_world->GetSystem<EventSystem>();  // pointer events reach scene objects even in scenes without a canvas
   m_world->GetRandom().Seed(m_options.seed.value_or(static_cast<unsigned long long>(std::random_device{}())));
 
   LoadReport sdkErrors;

@@ -45,10 +45,11 @@ bool Graphic::IsMask() const {
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
   if (!raycastTarget || !IsActiveAndEnabled() || !IsDrawn()) return false;
-  if (!CanvasGroup::Combined(GetGameObject()).blocksRaycasts) return false;
+  // The cheap test first: most graphics are nowhere near the point.
   const RectTransform& rect = GetRectTransform();
   const auto local = rect.ScreenToLocal(screenPoint);
-  if (!local || !rect.GetRect().Contains(*local) || !IsRaycastLocationValid(*local)) return false;
+  if (!local || !rect.GetRect().Contains(*local)) return false;
+  if (!CanvasGroup::Combined(GetGameObject()).blocksRaycasts || !IsRaycastLocationValid(*local)) return false;
   for (const Graphic* mask : ClippingMasks())
     if (!mask->GetRectTransform().ContainsScreenPoint(screenPoint)) return false;
   return true;

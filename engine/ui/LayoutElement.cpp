@@ -9,10 +9,13 @@ namespace Velmora::Engine {
 VELMORA_REGISTER_COMPONENT(LayoutElement, "LayoutElement");
 
 bool LayoutElement::Ignores(const GameObject& object) {
-  // A text's fallback glyphs are part of the text, not an item of a list.
-  if (object.GetComponent<TextSubMesh>() != nullptr) return true;
-  for (const LayoutElement* e : object.GetComponents<LayoutElement>())
-    if (e->Enabled() && e->ignoreLayout) return true;
+  for (const auto& c : object.Components()) {
+    if (c->IsDestroyPending()) continue;
+    // A text's fallback glyphs are part of the text, not an item of a list.
+    if (dynamic_cast<const TextSubMesh*>(c.get()) != nullptr) return true;
+    if (const auto* e = dynamic_cast<const LayoutElement*>(c.get()); e != nullptr && e->Enabled() && e->ignoreLayout)
+      return true;
+  }
   return false;
 }
 

@@ -34,9 +34,10 @@ LayoutGroup::ChildSizes LayoutGroup::GetChildSizes(const RectTransform& child, i
   const auto rectAxis = axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical;
   ChildSizes sizes;
   if (control) {
-    sizes.min = LayoutUtility::GetMinSize(child, rectAxis);
-    sizes.preferred = LayoutUtility::GetPreferredSize(child, rectAxis);
-    sizes.flexible = LayoutUtility::GetFlexibleSize(child, rectAxis);
+    const LayoutSizes s = LayoutUtility::GetSizes(child, rectAxis);
+    sizes.min = s.min;
+    sizes.preferred = s.preferred;
+    sizes.flexible = s.flexible;
   } else {
     sizes.min = sizes.preferred = child.Size()[axis];
   }

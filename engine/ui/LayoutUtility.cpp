@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutUtility.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
@@ -10,45 +9,46 @@ namespace Velmora::Engine {
 
 namespace {
 
-float Property(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& read) {
-  float best = 0.0F;
-  int bestPriority = -1000000;
+// The winner among the given values: the highest priority, then the largest; unset (below 0) values lose.
+struct Pick {
+  float value = 0.0F;
+  int priority = -1000000;
+  void Offer(float v, int p) {
+    if (v < 0.0F) return;
+    if (p > priority) {
+      value = v;
+      priority = p;
+    } else if (p == priority) {
+      value = std::max(value, v);
+    }
+  }
+};
+
+}  // namespace
+
+LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, RectAxis axis) {
+  Pick min;
+  Pick preferred;
+  Pick flexible;
+  const bool horizontal = axis == RectAxis::Horizontal;
   for (const auto& component : rect.GetGameObject().Components()) {
     const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
     if (element == nullptr || component->IsDestroyPending()) continue;
     if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
         behaviour != nullptr && !behaviour->Enabled())
       continue;
-    const float value = read(*element);
-    if (value < 0.0F) continue;
     const int priority = element->LayoutPriority();
-    if (priority > bestPriority) {
-      best = value;
-      bestPriority = priority;
-    } else if (priority == bestPriority) {
-      best = std::max(best, value);
-    }
+    min.Offer(horizontal ? element->MinWidth() : element->MinHeight(), priority);
+    preferred.Offer(horizontal ? element->PreferredWidth() : element->PreferredHeight(), priority);
+    flexible.Offer(horizontal ? element->FlexibleWidth() : element->FlexibleHeight(), priority);
   }
-  return best;
+  return {min.value, std::max(preferred.value, min.value), flexible.value};
 }
 
-}  // namespace
-
-float LayoutUtility::GetMinSize(const RectTransform& rect, RectAxis axis) {
-  return axis == RectAxis::Horizontal ? Property(rect, [](const ILayoutElement& e) { return e.MinWidth(); })
-                                      : Property(rect, [](const ILayoutElement& e) { return e.MinHeight(); });
-}
-
+float LayoutUtility::GetMinSize(const RectTransform& rect, RectAxis axis) { return GetSizes(rect, axis).min; }
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, RectAxis axis) {
-  const float preferred = axis == RectAxis::Horizontal
-                              ? Property(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); })
-                              : Property(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); });
-  return std::max(preferred, GetMinSize(rect, axis));
+  return GetSizes(rect, axis).preferred;
 }
-
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, RectAxis axis) {
-  return axis == RectAxis::Horizontal ? Property(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); })
-                                      : Property(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); });
-}
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, RectAxis axis) { return GetSizes(rect, axis).flexible; }
 
 }  // namespace Velmora::Engine

@@ -6,8 +6,16 @@
 
 namespace Velmora::Engine {
 
+struct LayoutSizes {
+  float min = 0.0F;
+  float preferred = 0.0F;
+  float flexible = 0.0F;
+};
+
 class LayoutUtility {
  public:
+  // All three at once (one look at the object's components).
+  static LayoutSizes GetSizes(const RectTransform& rect, RectAxis axis);
   static float GetMinSize(const RectTransform& rect, RectAxis axis);
   static float GetPreferredSize(const RectTransform& rect, RectAxis axis);
   static float GetFlexibleSize(const RectTransform& rect, RectAxis axis);

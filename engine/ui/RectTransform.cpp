@@ -38,7 +38,26 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 RectTransform* RectTransform::ParentRect() const {
   const Transform* parent = GetTransform().Parent();
-  return parent != nullptr ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  if (parent == nullptr) return nullptr;
+  const size_t count = parent->GetGameObject().Components().size();
+  RectTransform* found = m_parentRect.Get();
+  if (parent != m_parentKey || count != m_parentComponents || (found != nullptr && found->IsDestroyPending())) {
+    m_parentKey = parent;
+    m_parentComponents = count;
+    m_parentRect = parent->GetGameObject().GetComponent<RectTransform>();
+    found = m_parentRect.Get();
+  }
+  return found;
+}
+
+const Canvas* RectTransform::OwnRootCanvas() const {
+  const size_t count = GetGameObject().Components().size();
+  if (count != m_ownComponents || (m_ownCanvas && m_ownCanvas->IsDestroyPending())) {
+    m_ownComponents = count;
+    m_ownCanvas = GetGameObject().GetComponent<Canvas>();
+  }
+  const Canvas* canvas = m_ownCanvas.Get();
+  return canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
 }
 
 Canvas* RectTransform::GetCanvas() const {
@@ -55,7 +74,7 @@ Vector2 RectTransform::ParentSize() const {
 
 Rect RectTransform::GetRect() const {
   Vector2 size{0.0F, 0.0F};
-  if (const auto* canvas = GetGameObject().GetComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {
+  if (const Canvas* canvas = OwnRootCanvas()) {
     size = canvas->referenceResolution;
   } else {
     size = ParentSize() * (anchorMax - anchorMin) + sizeDelta;
@@ -90,7 +109,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 }
 
 void RectTransform::SyncTransform() {
-  if (const auto* canvas = GetGameObject().GetComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {
+  if (OwnRootCanvas() != nullptr) {
     GetGameObject().GetComponent<Canvas>()->ApplyViewport();
     return;
   }

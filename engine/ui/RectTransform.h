@@ -91,12 +91,21 @@ class RectTransform final : public Component {
  private:
   Vector2 AnchorReference() const;
   Vector2 ParentSize() const;
+  // The root canvas on this object, if any.
+  const Canvas* OwnRootCanvas() const;
 
   mutable Vector2 m_anchoredPosition{0.0F, 0.0F};
   // The local x, y last written to the Transform and the anchor reference it
   // was measured from: a different local position means the Transform moved.
   mutable std::optional<Vector2> m_written;
   mutable Vector2 m_reference{0.0F, 0.0F};
+  // Lookups that layout repeats for every object on every pass, kept until
+  // the parent or the number of components they were read from changes.
+  mutable const Transform* m_parentKey = nullptr;
+  mutable size_t m_parentComponents = 0;
+  mutable Ref<RectTransform> m_parentRect;
+  mutable size_t m_ownComponents = 0;
+  mutable Ref<Canvas> m_ownCanvas;
 };
 
 }  // namespace Velmora::Engine

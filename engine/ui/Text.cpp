@@ -71,9 +71,10 @@ TextSubMesh* Text::SubMeshFor(const Font& fallback) const {
 void Text::UpdateSubMeshes() {
   std::vector<const Font*> fallbacks;
   const Font* primary = &PrimaryFont();
-  for (const PlacedGlyph& g : AllGlyphs())
-    if (g.font != primary && std::find(fallbacks.begin(), fallbacks.end(), g.font) == fallbacks.end())
-      fallbacks.push_back(g.font);
+  for (const TextLine& line : Layout().Lines())
+    for (const LineGlyph& g : line.glyphs)
+      if (g.font != primary && std::find(fallbacks.begin(), fallbacks.end(), g.font) == fallbacks.end())
+        fallbacks.push_back(g.font);
   for (const Font* fallback : fallbacks) {
     if (SubMeshFor(*fallback) != nullptr) continue;
     GameObject* child = GetWorld().CreateGameObject("TextSubMesh (" + fallback->Name() + ")", &GetTransform());
