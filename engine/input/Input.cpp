@@ -6,14 +6,38 @@ namespace Velmora::Engine {
 
 Input& Input::Current() { return World::Current().GetSystem<Input>(); }
 
-void Input::PushPointerDown(Vector2 position) { m_queue.push_back({Event::Kind::Down, position, KeyCode::None}); }
+void Input::PushPointerDown(Vector2 position) {
+  m_pushedHeld = true;
+  m_queue.push_back({Event::Kind::Down, position, KeyCode::None});
+}
 void Input::PushPointerMove(Vector2 position) { m_queue.push_back({Event::Kind::Move, position, KeyCode::None}); }
-void Input::PushPointerUp(Vector2 position) { m_queue.push_back({Event::Kind::Up, position, KeyCode::None}); }
+void Input::PushPointerUp(Vector2 position) {
+  m_pushedHeld = false;
+  m_queue.push_back({Event::Kind::Up, position, KeyCode::None});
+}
 void Input::PushKeyDown(KeyCode key) { m_queue.push_back({Event::Kind::KeyDown, {}, key}); }
 void Input::PushKeyUp(KeyCode key) { m_queue.push_back({Event::Kind::KeyUp, {}, key}); }
 void Input::PushKeyPress(KeyCode key) {
   PushKeyDown(key);
   PushKeyUp(key);
+}
+
+void Input::PushTouchDown(int id, Vector2 position) {
+  if (!m_touches.insert(id).second) return;  // already down
+  if (m_primaryTouch || m_pushedHeld) return;
+  m_primaryTouch = id;
+  PushPointerDown(position);
+}
+
+void Input::PushTouchMove(int id, Vector2 position) {
+  if (m_primaryTouch == id) PushPointerMove(position);
+}
+
+void Input::PushTouchUp(int id, Vector2 position) {
+  m_touches.erase(id);
+  if (m_primaryTouch != id) return;
+  m_primaryTouch.reset();
+  PushPointerUp(position);
 }
 
 void Input::OnFrameStart(World& /*world*/) {
@@ -27,9 +51,16 @@ void Input::OnFrameStart(World& /*world*/) {
   while (!m_queue.empty()) {
     const Event e = m_queue.front();
     if (e.kind == Event::Kind::Down && (m_pressed || m_released)) break;
+    if (e.kind == Event::Kind::KeyDown && (m_keysDown.contains(e.key) || m_keysUp.contains(e.key))) break;
     m_queue.pop_front();
     switch (e.kind) {
       case Event::Kind::Down:
+        if (m_held) {
+          // A second button or finger while held: the pointer only moves.
+          m_moved = m_moved || e.position != m_position;
+          m_position = e.position;
+          break;
+        }
         m_held = true;
         m_pressed = true;
         m_moved = m_moved || e.position != m_position;

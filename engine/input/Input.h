@@ -1,11 +1,17 @@
 // Pointer and key state for the frame. The window, an automation script or a
 // test pushes raw events; they are applied at the start of the next frame, so
 // that headless runs play exactly as windowed ones. The mouse is the primary
-// pointer and touches map onto it. Positions are screen pixels, origin at the
-// bottom-left corner.
+// pointer and touches map onto it: the finger that goes down while nothing
+// else holds the pointer drives it until it lifts, other fingers are counted
+// but move nothing. Positions are screen pixels, origin at the bottom-left
+// corner.
+//
+// No press is lost: a press and its release in one frame both show, and a
+// second press (of the pointer or of the same key) waits for the next frame.
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "engine/core/EngineSystem.h"
@@ -37,7 +43,32 @@ enum class KeyCode {
   Alpha7,
   Alpha8,
   Alpha9,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
 };
 
 class Input final : public EngineSystem {
@@ -56,6 +87,12 @@ class Input final : public EngineSystem {
   void PushKeyUp(KeyCode key);
   // A key pressed and released (the back key of a phone).
   void PushKeyPress(KeyCode key);
+  // Fingers, by an id the device gives each one while it is down.
+  void PushTouchDown(int id, Vector2 position);
+  void PushTouchMove(int id, Vector2 position);
+  void PushTouchUp(int id, Vector2 position);
+  // Fingers down, as pushed so far.
+  int TouchCount() const { return static_cast<int>(m_touches.size()); }
 
   // --- reading (this frame)
   bool PointerHeld() const { return m_held; }
@@ -95,6 +132,10 @@ class Input final : public EngineSystem {
   std::set<KeyCode> m_keysHeld;
   std::set<KeyCode> m_keysDown;
   std::set<KeyCode> m_keysUp;
+  // What has been pushed (not yet applied): who holds the pointer.
+  bool m_pushedHeld = false;
+  std::set<int> m_touches;
+  std::optional<int> m_primaryTouch;
 };
 
 }  // namespace Velmora::Engine
