@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -39,8 +40,16 @@ RenderView RenderView::Perspective(const Vector3& position, const Quaternion& ro
 }
 
 std::optional<RenderView> MainCameraView(World& world, float aspect) {
-  // Until scenes carry a camera component, the object tagged "MainCamera"
-  // is the eye, with the engine's default lens.
+  if (const Camera* main = Camera::Main(world)) {
+    const Transform& t = main->GetTransform();
+    RenderView view;
+    view.position = t.Position();
+    view.forward = t.Forward();
+    view.view = main->ViewMatrix();
+    view.projection = main->ProjectionMatrix(aspect);
+    return view;
+  }
+  // An object tagged "MainCamera" without a camera component is the eye, with the default lens.
   const GameObject* camera = nullptr;
   for (const auto& object : world.Objects()) {
     if (object->IsDestroyed() || object->IsDestroyPending() || !object->CompareTag("MainCamera")) continue;

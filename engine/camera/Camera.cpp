@@ -1,0 +1,98 @@
+#include "engine/camera/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+
+namespace Velmora::Engine {
+
+Camera* Camera::Main() {
+  World* world = World::CurrentOrNull();
+  return world == nullptr ? nullptr : Main(*world);
+}
+
+Camera* Camera::Main(World& world) {
+  for (const auto& object : world.Objects()) {
+    if (object->IsDestroyed() || object->IsDestroyPending() || !object->CompareTag("MainCamera")) continue;
+    if (!object->ActiveInHierarchy()) continue;
+    for (auto* camera : object->GetComponents<Camera>())
+      if (camera->Enabled()) return camera;
+  }
+  return nullptr;
+}
+
+float Camera::Aspect() const {
+  if (m_aspect > 0.0F) return m_aspect;
+  return Screen::Height() > 0 ? Screen::Aspect() : 1.0F;
+}
+
+Matrix4 Camera::ViewMatrix() const {
+  const Transform& t = GetTransform();
+  const Matrix4 pose = glm::translate(Matrix4(1.0F), t.Position()) * glm::mat4_cast(t.Rotation());
+  return glm::inverse(pose);
+}
+
+Matrix4 Camera::ProjectionMatrix(float aspect) const {
+  if (orthographic) {
+    const float h = orthographicSize;
+    return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearClipPlane, farClipPlane);
+  }
+  return glm::perspectiveLH_NO(fieldOfView * Deg2Rad, aspect, nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+  const Vector4 cameraSpace = ViewMatrix() * Vector4(world, 1.0F);
+  const Vector4 clip = ProjectionMatrix() * cameraSpace;
+  float w = clip.w;
+  if (std::abs(w) < 1e-7F) w = 1e-7F;
+  return {clip.x / w * 0.5F + 0.5F, clip.y / w * 0.5F + 0.5F, cameraSpace.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+  const Vector3 v = WorldToViewportPoint(world);
+  return {v.x * static_cast<float>(Screen::Width()), v.y * static_cast<float>(Screen::Height()), v.z};
+}
+
+Vector3 Camera::ViewportToCamera(const Vector2& viewport, float depth) const {
+  const Vector2 ndc = viewport * 2.0F - Vector2(1.0F);
+  const float aspect = Aspect();
+  if (orthographic) return {ndc.x * orthographicSize * aspect, ndc.y * orthographicSize, depth};
+  const float halfHeight = std::tan(fieldOfView * Deg2Rad * 0.5F);
+  return {ndc.x * halfHeight * aspect * depth, ndc.y * halfHeight * depth, depth};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+  const Transform& t = GetTransform();
+  return t.Position() + t.Rotation() * ViewportToCamera(Vector2(viewport), viewport.z);
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+  const Vector2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  return ViewportToWorldPoint({screen.x / size.x, screen.y / size.y, screen.z});
+}
+
+Ray Camera::ScreenPointToRay(const Vector2& screen) const {
+  const Vector2 viewport(screen.x / static_cast<float>(Screen::Width()),
+                         screen.y / static_cast<float>(Screen::Height()));
+  const Transform& t = GetTransform();
+  const Vector3 nearPoint = ViewportToCamera(viewport, nearClipPlane);
+  const Vector3 direction = orthographic ? Vectors::Forward : nearPoint;
+  return Ray(t.Position() + t.Rotation() * nearPoint, t.Rotation() * direction);
+}
+
+void Camera::Describe(Fields<Camera>& f) {
+  f.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("cullingMask", &Camera::cullingMask);
+}
+
+}  // namespace Velmora::Engine
+
+VELMORA_REGISTER_COMPONENT(Velmora::Engine::Camera, "Camera");

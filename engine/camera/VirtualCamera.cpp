@@ -1,0 +1,31 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace Velmora::Engine {
+
+void VirtualCamera::UpdateView() {
+  Transform& t = GetTransform();
+  if (Transform* target = follow.Get()) t.SetPosition(target->Position() + followOffset);
+  if (Transform* target = lookAt.Get()) {
+    const Vector3 towards = target->Position() - t.Position();
+    if (glm::length(towards) > 1e-6F) t.SetRotation(LookRotation(towards));
+  }
+}
+
+void VirtualCamera::OnEnable() { m_activation = GetWorld().GetSystem<CameraBrain>().Register(*this); }
+
+void VirtualCamera::Describe(Fields<VirtualCamera>& f) {
+  f.Field("priority", &VirtualCamera::priority)
+      .Field("follow", &VirtualCamera::follow)
+      .Field("lookAt", &VirtualCamera::lookAt)
+      .Field("followOffset", &VirtualCamera::followOffset)
+      .Field("fieldOfView", &VirtualCamera::fieldOfView);
+}
+
+}  // namespace Velmora::Engine
+
+VELMORA_REGISTER_COMPONENT(Velmora::Engine::VirtualCamera, "VirtualCamera");
