@@ -8,7 +8,7 @@ VELMORA_REGISTER_COMPONENT(Button, "Button");
 
 void Button::Click() {
   if (!IsInteractable()) return;
-  m_onClick.Invoke();
+  m_onClick.OnNext(Unit{});
 }
 
 void Button::OnPointerClick(PointerEventData& /*eventData*/) { Click(); }

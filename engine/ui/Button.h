@@ -1,8 +1,8 @@
-// A button: a click (press and release on it) while it is interactable tells
-// its click listeners.
+// A button: a click (press and release on it) while it is interactable goes
+// out on its click stream. The stream completes when the button is destroyed.
 #pragma once
 
-#include "engine/ui/CallbackList.h"
+#include "engine/rx/Subject.h"
 #include "engine/ui/Selectable.h"
 
 namespace Velmora::Engine {
@@ -11,17 +11,16 @@ class Button final : public Selectable, public IPointerClickHandler {
  public:
   static void Describe(Fields<Button>& f) { f.Inherit<Selectable>(); }
 
-  // Listeners of clicks; returns an id for RemoveClickListener.
-  int AddClickListener(std::function<void()> listener) { return m_onClick.Add(std::move(listener)); }
-  void RemoveClickListener(int id) { m_onClick.Remove(id); }
+  Observable<Unit> OnClickAsObservable() const { return m_onClick.AsObservable(); }
 
   // A click as if the player had made one (does nothing when not interactable).
   void Click();
 
   void OnPointerClick(PointerEventData& eventData) override;
+  void OnDestroy() override { m_onClick.OnCompleted(); }
 
  private:
-  CallbackList<> m_onClick;
+  Subject<Unit> m_onClick;
 };
 
 }  // namespace Velmora::Engine

@@ -12,12 +12,34 @@ PointerEventTrigger& PointerEventTrigger::Of(GameObject& object) {
   return *object.AddComponent<PointerEventTrigger>();
 }
 
-int PointerEventTrigger::AddListener(PointerEventKind kind, Listener listener) {
-  return m_listeners[static_cast<int>(kind)].Add(std::move(listener));
+void PointerEventTrigger::OnDestroy() {
+  for (const auto* s : {&m_down, &m_up, &m_click, &m_beginDrag, &m_drag, &m_endDrag, &m_enter, &m_exit})
+    s->OnCompleted();
 }
 
-void PointerEventTrigger::RemoveListener(PointerEventKind kind, int id) {
-  m_listeners[static_cast<int>(kind)].Remove(id);
+Observable<PointerEventData> OnPointerDownAsObservable(GameObject& o) {
+  return PointerEventTrigger::Of(o).OnPointerDownAsObservable();
+}
+Observable<PointerEventData> OnPointerUpAsObservable(GameObject& o) {
+  return PointerEventTrigger::Of(o).OnPointerUpAsObservable();
+}
+Observable<PointerEventData> OnPointerClickAsObservable(GameObject& o) {
+  return PointerEventTrigger::Of(o).OnPointerClickAsObservable();
+}
+Observable<PointerEventData> OnBeginDragAsObservable(GameObject& o) {
+  return PointerEventTrigger::Of(o).OnBeginDragAsObservable();
+}
+Observable<PointerEventData> OnDragAsObservable(GameObject& o) {
+  return PointerEventTrigger::Of(o).OnDragAsObservable();
+}
+Observable<PointerEventData> OnEndDragAsObservable(GameObject& o) {
+  return PointerEventTrigger::Of(o).OnEndDragAsObservable();
+}
+Observable<PointerEventData> OnPointerEnterAsObservable(GameObject& o) {
+  return PointerEventTrigger::Of(o).OnPointerEnterAsObservable();
+}
+Observable<PointerEventData> OnPointerExitAsObservable(GameObject& o) {
+  return PointerEventTrigger::Of(o).OnPointerExitAsObservable();
 }
 
 }  // namespace Velmora::Engine

@@ -36,7 +36,7 @@ void Slider::SetValueWithoutNotify(float newValue) {
 void Slider::SetValue(float newValue) {
   const float before = value;
   SetValueWithoutNotify(newValue);
-  if (value != before) m_onValueChanged.Invoke(value);
+  if (value != before) m_onValueChanged.OnNext(value);
 }
 
 float Slider::NormalizedValue() const {

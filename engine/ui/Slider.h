@@ -4,7 +4,7 @@
 // dragging along it sets the value from the pointer.
 #pragma once
 
-#include "engine/ui/CallbackList.h"
+#include "engine/rx/Subject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -25,15 +25,15 @@ class Slider final : public Selectable, public IDragHandler {
   static void Describe(Fields<Slider>& f);
 
   float Value() const { return Clamp(value); }
-  // Clamps (and rounds with wholeNumbers); tells the listeners when it changes.
+  // Clamps (and rounds with wholeNumbers); emits on the value stream when it changes.
   void SetValue(float newValue);
-  // Without telling the listeners.
+  // Without emitting.
   void SetValueWithoutNotify(float newValue);
   float NormalizedValue() const;
   void SetNormalizedValue(float normalized) { SetValue(Lerp(minValue, maxValue, normalized)); }
 
-  int AddValueChangedListener(std::function<void(float)> listener) { return m_onValueChanged.Add(std::move(listener)); }
-  void RemoveValueChangedListener(int id) { m_onValueChanged.Remove(id); }
+  // Each new value; completes when the slider is destroyed.
+  Observable<float> OnValueChangedAsObservable() const { return m_onValueChanged.AsObservable(); }
 
   // Moves the fill and the handle to the value.
   void UpdateVisuals();
@@ -42,11 +42,12 @@ class Slider final : public Selectable, public IDragHandler {
   void LateUpdate() override;
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
+  void OnDestroy() override { m_onValueChanged.OnCompleted(); }
 
  private:
   float Clamp(float v) const;
   void SetFromPointer(Vector2 screenPosition);
-  CallbackList<float> m_onValueChanged;
+  Subject<float> m_onValueChanged;
 };
 
 }  // namespace Velmora::Engine

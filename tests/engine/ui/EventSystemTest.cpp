@@ -183,10 +183,9 @@ TEST_F(EventSystemTest, ADragTakenByAParentCancelsTheClickOfTheChildButAShortWig
   RectTransform& cell = Panel(list.GetTransform(), "Cell", {100, 100, 400, 400});
   cell.SetAnchoredPosition({100, 100});
   // The list only drags; the cell only clicks.
-  auto& scroll = PointerEventTrigger::Of(list.GetGameObject());
-  scroll.AddListener(PointerEventKind::BeginDrag, [&](const PointerEventData&) { lines.push_back("List:BeginDrag"); });
+  OnBeginDragAsObservable(list.GetGameObject()).Subscribe([&] { lines.push_back("List:BeginDrag"); });
   int clicks = 0;
-  cell.GetGameObject().AddComponent<Button>()->AddClickListener([&] { ++clicks; });
+  cell.GetGameObject().AddComponent<Button>()->OnClickAsObservable().Subscribe([&] { ++clicks; });
 
   DragAlong(world, Px(200, 200), {Px(200, 260)});  // 30 px: a scroll
   EXPECT_EQ(clicks, 0);
@@ -210,7 +209,7 @@ TEST_F(EventSystemTest, ButtonsClickOnlyWhileInteractableAndTintTheirGraphicBySt
   RectTransform& rect = Panel(canvas.GetTransform(), "Claim", {100, 100, 400, 200});
   auto& button = AddTo<Button>(rect);
   int clicks = 0;
-  button.AddClickListener([&] { ++clicks; });
+  button.OnClickAsObservable().Subscribe([&] { ++clicks; });
   const Vector2 at = Px(300, 200);
   Tap(world, at);
   EXPECT_EQ(clicks, 1);
@@ -256,12 +255,9 @@ TEST_F(EventSystemTest, PointerTriggersReportEnterAndExitAsThePointerMoves) {
   RectTransform& a = Panel(canvas.GetTransform(), "A", {0, 0, 400, 400});
   RectTransform& b = Panel(canvas.GetTransform(), "B", {600, 0, 400, 400});
   for (RectTransform* r : {&a, &b}) {
-    auto& trigger = PointerEventTrigger::Of(r->GetGameObject());
     const std::string name = r->Name();
-    trigger.AddListener(PointerEventKind::Enter,
-                        [&, name](const PointerEventData&) { lines.push_back(name + ":Enter"); });
-    trigger.AddListener(PointerEventKind::Exit,
-                        [&, name](const PointerEventData&) { lines.push_back(name + ":Exit"); });
+    OnPointerEnterAsObservable(r->GetGameObject()).Subscribe([&, name] { lines.push_back(name + ":Enter"); });
+    OnPointerExitAsObservable(r->GetGameObject()).Subscribe([&, name] { lines.push_back(name + ":Exit"); });
   }
   auto& input = world.GetSystem<Input>();
   for (Vector2 p : {Px(100, 100), Px(200, 200), Px(700, 100), Px(500, 1500)}) {
@@ -269,6 +265,24 @@ TEST_F(EventSystemTest, PointerTriggersReportEnterAndExitAsThePointerMoves) {
     world.Step(kUiFrame);
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"A:Enter", "A:Exit", "B:Enter", "B:Exit"}));
+}
+
+TEST_F(EventSystemTest, ClickStreamsOfAnyObjectCarryThePointerAndEndWithTheObject) {
+  RectTransform& noThanks = Panel(canvas.GetTransform(), "NoThanks", {100, 100, 400, 100});
+  std::vector<Vector2> clicks;
+  bool completed = false;
+  OnPointerClickAsObservable(noThanks.GetGameObject())
+      .Subscribe([&](const PointerEventData& e) { clicks.push_back(e.position); }, [&] { completed = true; });
+  Tap(world, Px(200, 150));
+  Tap(world, Px(900, 900));  // not on it
+  EXPECT_EQ(clicks, std::vector<Vector2>{Px(200, 150)});
+  // One trigger serves every stream of the object.
+  OnPointerDownAsObservable(noThanks.GetGameObject());
+  EXPECT_EQ(noThanks.GetGameObject().GetComponents<PointerEventTrigger>().size(), 1U);
+
+  Destroy(&noThanks.GetGameObject());
+  world.Step(kUiFrame);
+  EXPECT_TRUE(completed);
 }
 
 }  // namespace

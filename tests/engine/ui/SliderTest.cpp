@@ -24,7 +24,7 @@ class SliderTest : public ::testing::Test {
     slider = &AddTo<Slider>(root);
     slider->fillRect = fill;
     slider->handleRect = handle;
-    slider->AddValueChangedListener([this](float v) { heard.push_back(v); });
+    slider->OnValueChangedAsObservable().Subscribe([this](float v) { heard.push_back(v); });
   }
 
   World world;
