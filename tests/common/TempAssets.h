@@ -1,0 +1,67 @@
+// An asset folder of its own for one test: write tables (or any file) into
+// it and index it after the shipped assets, so that its files shadow them.
+#pragma once
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetDatabase.h"
+
+namespace Velmora::Tests {
+
+class TempAssets {
+ public:
+  TempAssets() {
+    static std::atomic<int> counter{0};
+    m_root = std::filesystem::temp_directory_path() /
+             ("velmora-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(m_root);
+    std::filesystem::create_directories(m_root);
+  }
+  ~TempAssets() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_root, ec);
+  }
+  TempAssets(const TempAssets&) = delete;
+  TempAssets& operator=(const TempAssets&) = delete;
+
+  // Writes RELATIVE (e.g. "tables/LevelMasterPack.json") and re-indexes.
+  void Write(const std::string& relative, const nlohmann::json& content) {
+    const auto path = m_root / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << content.dump(2);
+  }
+  // Indexes the shipped assets, then `extra` roots, then this folder.
+  void Use(const std::vector<std::filesystem::path>& extra = {}) const {
+    std::vector<std::filesystem::path> roots{Engine::AssetDatabase::DefaultRoot()};
+    roots.insert(roots.end(), extra.begin(), extra.end());
+    roots.push_back(m_root);
+    Engine::AssetDatabase::Initialize(roots);
+  }
+  const std::filesystem::path& Root() const { return m_root; }
+
+  // A level pack of one sequence whose dates have the given sizes; every level plays `scene`.
+  static nlohmann::json LevelPack(const std::vector<int>& dateSizes, const std::string& scene = "TestLevel") {
+    nlohmann::json dates = nlohmann::json::array();
+    int stage = 1;
+    for (int size : dateSizes) {
+      nlohmann::json levels = nlohmann::json::array();
+      for (int i = 0; i < size; ++i) levels.push_back({{"scene", scene}, {"stage", stage++}});
+      dates.push_back({{"levels", levels}});
+    }
+    nlohmann::json master = nlohmann::json::object();
+    master["dates"] = dates;
+    return {{"type", "LevelMasterPack"}, {"masters", nlohmann::json::array({master})}};
+  }
+
+ private:
+  std::filesystem::path m_root;
+};
+
+}  // namespace Velmora::Tests
