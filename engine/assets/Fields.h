@@ -10,7 +10,7 @@
 // (Euler degrees), colours ("#RRGGBB[AA]"), enums (by name or number, see
 // EnumNames), std::vector, std::optional, described structs, references to
 // objects and components (by path inside the same file), prefabs and data
-// assets (by name).
+// assets (by name), and raw JSON (kept as written).
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -53,6 +53,12 @@ class ReadContext {
   // Field names nest ("stages[2].name").
   void PushField(const std::string& name) { m_fields.push_back(name); }
   void PopField() { m_fields.pop_back(); }
+  // An error about a field below the current one (checks after loading).
+  void ErrorAt(const std::string& field, const std::string& message) {
+    PushField(field);
+    Error(message);
+    PopField();
+  }
   std::string FieldPath() const;
 
   // References are resolved after the whole file is built. Null when the
@@ -228,6 +234,13 @@ template <>
 struct FieldCodec<std::string> {
   static void Read(const Json& json, std::string& out, ReadContext& ctx);
   static void Copy(const std::string& source, std::string& target, const CloneContext&) { target = source; }
+};
+
+// Free-form data kept as it was written (cut-scene marker payloads).
+template <>
+struct FieldCodec<Json> {
+  static void Read(const Json& json, Json& out, ReadContext&) { out = json; }
+  static void Copy(const Json& s, Json& t, const CloneContext&) { t = s; }
 };
 
 template <>
