@@ -18,7 +18,7 @@ std::optional<DesktopPlatform> CreateDesktopPlatform(Engine::World& world, Deskt
   platform.sdk = std::make_shared<DesktopPublisherSdk>(std::move(settings), options.dataDir, options.testDevice);
   platform.bridge = std::make_shared<DesktopNativeBridge>(hapticsSupported, std::move(options.rumble));
   platform.notifications = std::make_shared<DesktopLocalNotifications>(options.dataDir);
-  world.GetSystem<DesktopPlatformDriver>().Drive(platform.sdk, platform.notifications);
+  world.GetSystem<DesktopPlatformDriver>().Drive(platform.sdk, platform.notifications, true);
   if (options.testDevice) Engine::Log::Info("desktop SDK: this run is a test device (--test-device)");
   return platform;
 }

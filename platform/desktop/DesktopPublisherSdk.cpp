@@ -109,6 +109,7 @@ void DesktopPublisherSdk::ShowAd(const std::string& position, AdCallback onCompl
     return;
   }
   m_screen.emplace(position, kind, m_settings.CountdownOf(position), m_settings.PlayAgainOf(position));
+  ++m_screenNumber;
   m_screenCallback = std::move(onComplete);
   Log::Info("desktop SDK: {} ad '{}' on screen", LowerKind(kind), position);
 }

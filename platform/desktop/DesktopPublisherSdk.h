@@ -39,6 +39,8 @@ class DesktopPublisherSdk final : public IPublisherSdk {
   bool CloseAd();
   // The full-screen ad on screen, or null.
   const SimulatedAd* ShownAd() const;
+  // Counts the full-screen ads opened, so that a view can tell one from the next.
+  int ShownAdNumber() const { return m_screenNumber; }
   // Native ads opened and not hidden, in the order they were opened.
   const std::vector<NativeAdPlacement>& NativeAds() const { return m_natives; }
   bool IsBannerShown() const { return m_bannerShown; }
@@ -85,6 +87,7 @@ class DesktopPublisherSdk final : public IPublisherSdk {
   bool m_testDevice = false;
   std::optional<SimulatedAd> m_screen;
   AdCallback m_screenCallback;
+  int m_screenNumber = 0;
   std::vector<Delivery> m_deliveries;
   std::vector<NativeAdPlacement> m_natives;
   bool m_bannerShown = false;
