@@ -90,7 +90,8 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) { ApplyForce({t
 
 void Rigidbody::ApplyForce(const PendingForce& f) {
   if (isKinematic) return;
-  if (m_physics != nullptr && m_body == nullptr) m_physics->EnsureBody(*this);
+  // A body just switched to dynamic is rebuilt first, so that the push reaches the new one.
+  if (m_physics != nullptr) m_physics->EnsureBody(*this);
   if (m_body == nullptr) {
     // Not simulated yet (disabled or inactive): applied when the body is made.
     m_pending.push_back(f);

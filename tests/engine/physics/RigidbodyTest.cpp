@@ -119,6 +119,17 @@ TEST(RigidbodyTest, SwitchingKinematicWhileRunningDropsTheBodyAndFreezesItAgain)
   EXPECT_EQ(crate->GetTransform().Position().y, fallen);
 }
 
+TEST(RigidbodyTest, AKinematicBodyMadeDynamicTakesAnImpulseInTheSameFrame) {
+  World world;
+  world.GetSystem<PhysicsWorld>().SetGravity({0, 0, 0});
+  GameObject* car = MakeBox(world, "Car", {0, 0, 0}, {1, 1, 1});
+  Rigidbody* body = AddBody(*car, true);
+  world.Step(kFixedStep);
+  body->SetIsKinematic(false);
+  body->AddForce({0, 10, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(body->Velocity().y, 10.0F, 1e-4F);
+}
+
 TEST(RigidbodyTest, ConstraintsAndGravityFlagHoldTheBody) {
   World world;
   GameObject* slider = MakeSphere(world, "Slider", {0, 0, 0}, 0.5F);
