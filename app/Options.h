@@ -10,7 +10,7 @@
 namespace Velmora::App {
 
 struct Options {
-  std::string command;  // "" (play) or "validate"
+  std::string command;  // "" (play), "validate" or "save"
   std::vector<std::string> commandArgs;
   bool headless = false;
   std::string dataDir;
@@ -29,6 +29,10 @@ struct Options {
   bool testDevice = false;               // the publisher SDK's test-device query answers true
   std::string showAd;                    // open the ad at this position once the game has started
   bool help = false;
+  std::string scriptFile;  // automation: a script to play
+  std::string eventsFile;  // automation: the event log as JSON lines
+  std::string recordFile;  // automation: the session's input, written as a script
+  bool stateHash = false;  // automation: print a hash of the final state
 };
 
 struct ParseResult {

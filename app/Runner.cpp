@@ -54,6 +54,7 @@ bool Runner::Start() {
   }
   m_platform = std::make_unique<Platform::ScopedPlatform>(desktop->AsServices());
 
+  for (auto& hook : m_worldHooks) hook(*m_world);
   StartupHooks::RunAll();
   const std::string first = m_options.scene.empty() ? kFirstScene : m_options.scene;
   if (!SceneRegistry::Exists(first)) {
@@ -67,6 +68,7 @@ bool Runner::Start() {
       Log::Info("the ad '{}' opened by --show-ad ended: {}", position, Platform::AdResultName(done.result));
     });
   }
+  for (auto& hook : m_startedHooks) hook(*m_world);
   return true;
 }
 

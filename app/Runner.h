@@ -33,6 +33,10 @@ class Runner {
   Options& MutableOptions() { return m_options; }
   // Called after every frame; returning false stops the loop.
   void AddFrameObserver(std::function<bool(Engine::World&)> observer) { m_observers.push_back(std::move(observer)); }
+  // Called once the world exists, before the start-up hooks and the first scene.
+  void AddWorldHook(std::function<void(Engine::World&)> hook) { m_worldHooks.push_back(std::move(hook)); }
+  // Called at the end of Start, once the first scene has loaded, before the first frame.
+  void AddStartedHook(std::function<void(Engine::World&)> hook) { m_startedHooks.push_back(std::move(hook)); }
   // The exit code Loop returns when an observer or the game asks for one.
   void SetExitCode(int code) { m_exitCode = code; }
   // How long one frame lasts, in seconds (1/60 headless).
@@ -43,6 +47,8 @@ class Runner {
   std::unique_ptr<Engine::World> m_world;
   std::unique_ptr<Platform::ScopedPlatform> m_platform;  // the desktop stand-ins, for as long as the run
   std::vector<std::function<bool(Engine::World&)>> m_observers;
+  std::vector<std::function<void(Engine::World&)>> m_worldHooks;
+  std::vector<std::function<void(Engine::World&)>> m_startedHooks;
   int m_exitCode = 0;
 };
 

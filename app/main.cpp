@@ -7,6 +7,7 @@
 #include "app/Runner.h"
 #include "app/ValidateCommand.h"
 #include "app/WindowRunner.h"
+#include "app/automation/Automation.h"
 
 int main(int argc, char** argv) {
   using namespace Velmora::App;
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.command == "validate") return RunValidate(options);
+  Automation automation(std::cout, std::cerr);
+  if (!automation.Prepare(options)) return 2;
   Runner runner(options);
-  return options.headless ? RunHeadless(runner) : RunInWindow(runner);
+  automation.Hook(runner);
+  return automation.Finish(runner, options.headless ? RunHeadless(runner) : RunInWindow(runner));
 }

@@ -9,14 +9,39 @@ Input& Input::Current() { return World::Current().GetSystem<Input>(); }
 void Input::PushPointerDown(Vector2 position) {
   m_pushedHeld = true;
   m_queue.push_back({Event::Kind::Down, position, KeyCode::None});
+  Notify({InputEvent::Kind::PointerDown, position, KeyCode::None});
 }
-void Input::PushPointerMove(Vector2 position) { m_queue.push_back({Event::Kind::Move, position, KeyCode::None}); }
+void Input::PushPointerMove(Vector2 position) {
+  m_queue.push_back({Event::Kind::Move, position, KeyCode::None});
+  Notify({InputEvent::Kind::PointerMove, position, KeyCode::None});
+}
 void Input::PushPointerUp(Vector2 position) {
   m_pushedHeld = false;
   m_queue.push_back({Event::Kind::Up, position, KeyCode::None});
+  Notify({InputEvent::Kind::PointerUp, position, KeyCode::None});
 }
-void Input::PushKeyDown(KeyCode key) { m_queue.push_back({Event::Kind::KeyDown, {}, key}); }
-void Input::PushKeyUp(KeyCode key) { m_queue.push_back({Event::Kind::KeyUp, {}, key}); }
+void Input::PushKeyDown(KeyCode key) {
+  m_queue.push_back({Event::Kind::KeyDown, {}, key});
+  Notify({InputEvent::Kind::KeyDown, {}, key});
+}
+void Input::PushKeyUp(KeyCode key) {
+  m_queue.push_back({Event::Kind::KeyUp, {}, key});
+  Notify({InputEvent::Kind::KeyUp, {}, key});
+}
+
+int Input::AddPushListener(PushListener listener) {
+  m_pushListeners.emplace_back(m_nextListenerId, std::move(listener));
+  return m_nextListenerId++;
+}
+
+void Input::RemovePushListener(int id) {
+  std::erase_if(m_pushListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Input::Notify(const InputEvent& event) {
+  auto listeners = m_pushListeners;
+  for (auto& [id, listener] : listeners) listener(event);
+}
 void Input::PushKeyPress(KeyCode key) {
   PushKeyDown(key);
   PushKeyUp(key);

@@ -11,8 +11,11 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
@@ -71,6 +74,14 @@ enum class KeyCode {
   Z,
 };
 
+// One raw event as it was pushed, before the frame applies it.
+struct InputEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  Kind kind = Kind::PointerDown;
+  Vector2 position{0.0F, 0.0F};
+  KeyCode key = KeyCode::None;
+};
+
 class Input final : public EngineSystem {
  public:
   explicit Input(World& world) : m_world(world) {}
@@ -93,6 +104,11 @@ class Input final : public EngineSystem {
   void PushTouchUp(int id, Vector2 position);
   // Fingers down, as pushed so far.
   int TouchCount() const { return static_cast<int>(m_touches.size()); }
+  // Told of every pointer and key event as it is pushed (touches arrive as the
+  // pointer events they make); the session recorder listens here.
+  using PushListener = std::function<void(const InputEvent&)>;
+  int AddPushListener(PushListener listener);
+  void RemovePushListener(int id);
 
   // --- reading (this frame)
   bool PointerHeld() const { return m_held; }
@@ -136,6 +152,9 @@ class Input final : public EngineSystem {
   bool m_pushedHeld = false;
   std::set<int> m_touches;
   std::optional<int> m_primaryTouch;
+  void Notify(const InputEvent& event);
+  std::vector<std::pair<int, PushListener>> m_pushListeners;
+  int m_nextListenerId = 1;
 };
 
 }  // namespace Velmora::Engine

@@ -1,0 +1,56 @@
+// What a running step sees: the world, the input it feeds, where the step
+// began (frame, game time, real time, the event log), the script's screen,
+// the script clock, and where text output goes.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "app/automation/ScriptClock.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+namespace Velmora::App {
+
+class ScriptContext {
+ public:
+  ScriptContext(Engine::World& world, ScriptClock& clock, std::ostream& out)
+      : m_world(world), m_clock(clock), m_out(out) {}
+
+  Engine::World& GetWorld() const { return m_world; }
+  Engine::Input& GetInput() const { return m_world.GetSystem<Engine::Input>(); }
+  ScriptClock& Clock() const { return m_clock; }
+  std::ostream& Out() const { return m_out; }
+
+  int StepNumber() const { return m_stepNumber; }
+  // Frames run since the step began.
+  int FramesInStep() const { return m_world.GetTime().frameCount - m_stepFrame; }
+  float GameSecondsInStep() const { return m_world.GetTime().time - m_stepTime; }
+  float RealSecondsInStep() const { return m_world.GetTime().unscaledTime - m_stepUnscaledTime; }
+  // How many event records there were when step `number` began (0 for steps not begun).
+  std::size_t EventsBeforeStep(int number) const;
+
+  // Script points are written for the script's screen; the game's may differ.
+  void SetScriptScreen(Engine::Vector2 size) { m_scriptScreen = size; }
+  Engine::Vector2 ToScreen(Engine::Vector2 scriptPoint) const;
+  Engine::Vector2 ScaleOffset(Engine::Vector2 scriptOffset) const { return ToScreen(scriptOffset); }
+
+  // Kept by the runner.
+  void BeginStep(int number);
+
+ private:
+  Engine::World& m_world;
+  ScriptClock& m_clock;
+  std::ostream& m_out;
+  int m_stepNumber = 0;
+  int m_stepFrame = 0;
+  float m_stepTime = 0.0F;
+  float m_stepUnscaledTime = 0.0F;
+  std::vector<std::size_t> m_eventsAtStep;
+  std::optional<Engine::Vector2> m_scriptScreen;
+};
+
+}  // namespace Velmora::App

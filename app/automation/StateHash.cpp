@@ -1,0 +1,39 @@
+#include "app/automation/StateHash.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "app/automation/ObjectTreeDump.h"
+#include "app/automation/Sha256.h"
+
+namespace Velmora::App {
+
+namespace {
+// The saved values live one file per key in this folder of the data directory.
+constexpr const char* kSaveFolder = "serialize_data";
+}  // namespace
+
+std::string StateHashInput(Engine::World& world) {
+  std::string input = DumpObjectTree(world).dump() + "\n";
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(world.GetApplication().DataDirectory()) / kSaveFolder;
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& path : files) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    input += "save " + path.filename().string() + " " + Sha256Hex(bytes.str()) + "\n";
+  }
+  return input;
+}
+
+std::string StateHash(Engine::World& world) { return Sha256Hex(StateHashInput(world)); }
+
+}  // namespace Velmora::App
