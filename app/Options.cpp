@@ -104,7 +104,9 @@ const std::vector<Spec>& Specs() {
 std::string HelpText() {
   std::string text =
       "Usage: velmora [OPTIONS]            play the game\n"
-      "       velmora validate [OPTIONS]   check every asset, prefab, scene, table and stage\n\nOptions:\n";
+      "       velmora validate [OPTIONS]   check every asset, prefab, scene, table and stage\n"
+      "       velmora save dump [--data-dir DIR]              print every saved value\n"
+      "       velmora save set KEY VALUE [KIND] [--data-dir DIR]  change one saved value\n\nOptions:\n";
   for (const auto& spec : Specs()) {
     std::string left = std::string("  ") + spec.name + (spec.value != nullptr ? std::string(" ") + spec.value : "");
     if (left.size() < 24) left.resize(24, ' ');
@@ -119,7 +121,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   size_t i = 0;
   if (i < args.size() && !args[i].empty() && args[i][0] != '-') {
     result.options.command = args[i++];
-    if (result.options.command != "validate") {
+    if (result.options.command != "validate" && result.options.command != "save") {
       result.error = "unknown command '" + result.options.command + "' (try --help)";
       return result;
     }
@@ -137,7 +139,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     for (const auto& s : Specs())
       if (arg == s.name) spec = &s;
     if (spec == nullptr) {
-      if (!result.options.command.empty() && (arg.empty() || arg[0] != '-')) {
+      // A command's own arguments, negative numbers included ("save set coin -5").
+      double number = 0;
+      if (!result.options.command.empty() && (arg.empty() || arg[0] != '-' || ParseNumber(arg, number))) {
         result.options.commandArgs.push_back(args[i]);
         continue;
       }

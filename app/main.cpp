@@ -8,6 +8,7 @@
 #include "app/ValidateCommand.h"
 #include "app/WindowRunner.h"
 #include "app/automation/Automation.h"
+#include "app/automation/SaveCommand.h"
 
 int main(int argc, char** argv) {
   using namespace Velmora::App;
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.command == "validate") return RunValidate(options);
+  if (options.command == "save") return RunSaveCommand(options, std::cout, std::cerr);
   Automation automation(std::cout, std::cerr);
   if (!automation.Prepare(options)) return 2;
   Runner runner(options);

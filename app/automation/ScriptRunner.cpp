@@ -14,11 +14,15 @@ ScriptRunner::ScriptRunner(Script script, Engine::World& world, ScriptClock& clo
 void ScriptRunner::Begin() {
   m_startFrame = m_world.GetTime().frameCount;
   Pump(false);
+  m_quitDuringRun = m_quitDuringRun || m_world.GetApplication().IsQuitRequested();
 }
 
 bool ScriptRunner::AfterFrame() {
+  // The runner quits the game itself when the loop ends, so note a quit while the frames still run.
+  m_quitDuringRun = m_quitDuringRun || m_world.GetApplication().IsQuitRequested();
   if (m_finished) return false;
   Pump(true);
+  m_quitDuringRun = m_quitDuringRun || m_world.GetApplication().IsQuitRequested();
   return !m_finished;
 }
 
@@ -26,8 +30,7 @@ void ScriptRunner::End() {
   if (m_finished) return;
   if (m_current < m_script.steps.size()) {
     const ScriptStep& step = m_script.steps[m_current];
-    Fail(step, "the step to finish",
-         m_world.GetApplication().IsQuitRequested() ? "the game quit first" : "the run ended first (its frame limit)");
+    Fail(step, "the step to finish", m_quitDuringRun ? "the game quit first" : "the run ended first (its frame limit)");
     return;
   }
   m_finished = true;

@@ -54,6 +54,7 @@ class ScriptRunner {
   std::size_t m_current = 0;
   bool m_begun = false;  // the current step's Begin has run
   bool m_finished = false;
+  bool m_quitDuringRun = false;
   int m_startFrame = 0;
   std::optional<Failure> m_failure;
 };

@@ -137,6 +137,27 @@ TEST(VelmoraScript, TheEventLogHasScenesLogLinesAndStepsWithFramesAndTimes) {
             R"({"frame":6,"time":0.1,"type":"step","data":{"frames":6,"number":1,"result":"passed","step":"wait"}})");
 }
 
+// A PNG's width and height, from its header.
+std::pair<int, int> PngSize(const std::string& bytes) {
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+  const auto word = [&](size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+  };
+  return {word(16), word(20)};
+}
+
+TEST(VelmoraScript, AScreenshotStepWritesTheScreenAsAPng) {
+  TempDir dir;
+  // A headless run takes the script's screen.
+  const std::string script = dir.Write("shot.json", R"({"screen": [270, 480], "steps": [
+    {"do": "wait", "frames": 2}, {"do": "screenshot", "file": ")" +
+                                                        dir / "shot.png" + R"("}]})");
+  const ChildResult result = RunVelmora(ProbeArgs(dir, "data", script));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(PngSize(TempDir::Read(dir / "shot.png")), std::make_pair(270, 480));
+}
+
 TEST(VelmoraScript, AnUnwritableEventLogStopsTheRunBeforeItStarts) {
   TempDir dir;
   std::vector<std::string> args = ProbeArgs(dir, "data", dir.Write("s.json", "[]"));

@@ -98,7 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"expect": "event", "type": "sdk", "sinceStep": 2}])",
                   "field 'sinceStep' must be a whole number from 1 to 1"},
         BadScript{R"([{"expect": "event", "type": "sdk", "data": [1]}])", "field 'data' must be an object"},
-        BadScript{R"([{"expect": "position", "object": "A", "near": [1, 2]}])", "field 'near' must be a position"}));
+        BadScript{R"([{"expect": "position", "object": "A", "near": [1, 2]}])", "field 'near' must be a position"},
+        BadScript{R"([{"expect": "saved", "key": "coin", "equals": "lots"}])",
+                  "step 1 (expect saved): field 'equals' does not fit 'coin': an int cannot be \"lots\""},
+        BadScript{R"([{"expect": "saved", "key": "coin"}])", "needs exactly one of 'equals' and 'exists'"},
+        BadScript{R"([{"do": "save", "key": "gift_gauge", "value": 2}])",
+                  "field 'value' is out of range: a gauge runs from 0 to 1"},
+        BadScript{R"([{"do": "save", "key": "level", "value": 1.5}])",
+                  "field 'value' does not fit 'level': an int cannot be 1.5"},
+        BadScript{R"([{"do": "save", "key": "mine", "value": 1}])",
+                  "'mine' is not a key this game saves: give its 'kind'"},
+        BadScript{R"([{"do": "screenshot"}])", "step 1 (screenshot): field 'file' is missing"}));
 
 TEST(ScriptParser, ReportsAMissingFile) {
   const ParsedScript parsed = LoadScriptFile("/nonexistent/velmora-script.json");

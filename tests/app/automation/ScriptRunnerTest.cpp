@@ -290,6 +290,13 @@ TEST(ScriptRunner, ARunThatEndsFirstFailsTheStepStillRunning) {
             "script step 1 (wait) failed: expected the step to finish, found the run ended first (its frame limit)\n");
 }
 
+TEST(ScriptRunner, AQuitWithStepsLeftFailsTheNextStep) {
+  const SessionResult result = PlayScript(R"([{"do": "quit"}, {"do": "wait", "frames": 2}])");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "script step 2 (wait) failed: expected the step to finish, found the game quit first\n");
+  EXPECT_EQ(PlayScript(R"([{"do": "wait", "frames": 2}, {"do": "quit"}])").exitCode, 0);
+}
+
 TEST(ScriptRunner, AStepLongerThanTheScriptsTimeoutFails) {
   const SessionResult result = PlayScript(R"({"stepTimeout": 0.5, "steps": [{"do": "wait", "seconds": 5}]})");
   EXPECT_EQ(result.exitCode, 1);
