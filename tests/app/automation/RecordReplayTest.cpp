@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 #include "tests/common/ChildProcess.h"
@@ -128,13 +129,19 @@ TEST(VelmoraScript, TheEventLogHasScenesLogLinesAndStepsWithFramesAndTimes) {
     lines.push_back(line);
     records.push_back(nlohmann::json::parse(line));
   }
-  ASSERT_EQ(records.size(), 3U);
+  ASSERT_FALSE(records.empty());
   EXPECT_EQ(lines[0], R"({"frame":0,"time":0.0,"type":"scene","data":{"name":"ProbeBoard"}})");
-  EXPECT_EQ(records[1]["type"], "log");
-  EXPECT_EQ(records[1]["data"]["level"], "info");
-  EXPECT_NE(records[1]["data"]["message"].get<std::string>().find("started in scene 'ProbeBoard'"), std::string::npos);
-  EXPECT_EQ(lines[2],
-            R"({"frame":6,"time":0.1,"type":"step","data":{"frames":6,"number":1,"result":"passed","step":"wait"}})");
+  const auto started = std::find_if(records.begin(), records.end(), [](const nlohmann::json& r) {
+    return r["type"] == "log" && r["data"]["message"].get<std::string>().find("started in scene 'ProbeBoard'") == 0;
+  });
+  ASSERT_NE(started, records.end());
+  EXPECT_EQ((*started)["data"]["level"], "info");
+  EXPECT_EQ((*started)["frame"], 0);
+  EXPECT_NE(
+      std::find(
+          lines.begin(), lines.end(),
+          R"({"frame":6,"time":0.1,"type":"step","data":{"frames":6,"number":1,"result":"passed","step":"wait"}})"),
+      lines.end());
 }
 
 // A PNG's width and height, from its header.

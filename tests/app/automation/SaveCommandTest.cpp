@@ -2,6 +2,10 @@
 // and their refusal of a directory that is not a save directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
 #include "app/automation/SaveInspector.h"
 #include "game/flow/DataSerializer.h"
 #include "tests/common/ChildProcess.h"
@@ -33,15 +37,32 @@ TEST(SaveCommand, DumpPrintsEveryValueTheGameSaved) {
 
   const ChildResult dump = RunVelmora({"save", "dump", "--data-dir", dir / "data"});
   EXPECT_EQ(dump.exitCode, 0) << dump.err;
-  const std::string digest = DataSerializer::KeyDigest("tester_note");
-  EXPECT_EQ(dump.out, "7 saved values in " + dir / "data" + "\n" +
-                          "first_launch      long    638000000000000000\n"
-                          "enable_haptic     bool    false\n"
-                          "coin              int     120\n"
-                          "gift_gauge        float   0.25\n"
-                          "boy_skin          string  \"boy_03\"\n"
-                          "skin_unlock       list    [\"boy_01\",\"girl_01\",\"boy_03\"]\n" +
-                          digest + "  string  \"hi\"  (not a key this game saves)\n");
+  // The game writes values of its own too (the level, the seeded relation): the test names only its own.
+  std::vector<std::string> lines;
+  std::istringstream text(dump.out);
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  const auto files = std::distance(std::filesystem::directory_iterator(dir / "data/serialize_data"),
+                                   std::filesystem::directory_iterator());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], std::to_string(files) + " saved values in " + dir / "data");
+  EXPECT_EQ(lines.size(), static_cast<size_t>(files) + 1);
+  const std::vector<std::string> mine = {
+      "first_launch      long    638000000000000000",
+      "enable_haptic     bool    false",
+      "coin              int     120",
+      "gift_gauge        float   0.25",
+      "boy_skin          string  \"boy_03\"",
+      "skin_unlock       list    [\"boy_01\",\"girl_01\",\"boy_03\"]",
+      DataSerializer::KeyDigest("tester_note") + "  string  \"hi\"  (not a key this game saves)",
+  };
+  // In the order of the game's save table, the unknown key last.
+  auto from = lines.begin();
+  for (const auto& line : mine) {
+    const auto at = std::find(from, lines.end(), line);
+    EXPECT_NE(at, lines.end()) << "missing or out of order: " << line << "\n" << dump.out;
+    if (at != lines.end()) from = at;
+  }
+  EXPECT_EQ(lines.back(), mine.back());
 }
 
 TEST(SaveCommand, SetWritesAValueTheGameThenReads) {
