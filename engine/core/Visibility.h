@@ -1,10 +1,11 @@
 // Whether an object is seen on screen, for work that only matters while it is
 // (animators that cull, traffic that leaves the screen). The answer comes
-// from a source: the main camera's view once cameras exist, or a stand-in in
-// tests. Without a source everything counts as visible, so a headless run
-// with no camera behaves as if nothing were culled.
+// from a source: by default the main camera's view of the object's renderers
+// (engine/anim/ScreenVisibility.h), or whatever a test puts in its place.
+// Without a source everything counts as visible.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/EngineSystem.h"
@@ -22,14 +23,25 @@ class IVisibilitySource {
 
 class Visibility final : public EngineSystem {
  public:
-  explicit Visibility(World& /*world*/) {}
+  using SourceFactory = std::function<std::shared_ptr<const IVisibilitySource>()>;
 
-  // Null goes back to "everything is visible".
+  explicit Visibility(World& /*world*/) {
+    if (DefaultFactory()) m_source = DefaultFactory()();
+  }
+
+  // Null means "everything is visible".
   void SetSource(std::shared_ptr<const IVisibilitySource> source) { m_source = std::move(source); }
   const IVisibilitySource* Source() const { return m_source.get(); }
   bool IsVisible(const GameObject& object) const { return m_source == nullptr || m_source->IsVisible(object); }
 
+  // The source every new world starts with (set once, by the module that provides it).
+  static void SetDefaultSource(SourceFactory factory) { DefaultFactory() = std::move(factory); }
+
  private:
+  static SourceFactory& DefaultFactory() {
+    static SourceFactory factory;
+    return factory;
+  }
   std::shared_ptr<const IVisibilitySource> m_source;
 };
 
