@@ -8,10 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/desktop/DesktopPlatformDriver.h"
-#include "platform/desktop/DesktopPublisherSdk.h"
-#include "tests/common/ScratchDirectory.h"
 #include "tests/common/UiTestKit.h"
+#include "tests/platform/desktop/DesktopSdkFixture.h"
 
 namespace Velmora::Platform {
 namespace {
@@ -20,33 +18,25 @@ using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
 
-class DesktopAdViewTest : public ::testing::Test {
+DesktopSettings Settings() {
+  DesktopSettings settings;
+  settings.rewardedSeconds = 2.0F;
+  settings.positions["double_mfzs"].kind = AdKind::Rewarded;
+  settings.positions["exit_game"].kind = AdKind::Plaque;
+  settings.positions["load_msg"].kind = AdKind::Native;
+  return settings;
+}
+
+class DesktopAdViewTest : public DesktopSdkFixture {
  protected:
-  DesktopAdViewTest() {
+  DesktopAdViewTest() : DesktopSdkFixture(Settings(), true) {
+    // The shipped prefabs draw the ads.
     Engine::AssetDatabase::Initialize({Engine::AssetDatabase::DefaultRoot()});
-    DesktopSettings settings;
-    settings.rewardedSeconds = 2.0F;
-    settings.positions["double_mfzs"].kind = AdKind::Rewarded;
-    settings.positions["exit_game"].kind = AdKind::Plaque;
-    settings.positions["load_msg"].kind = AdKind::Native;
-    sdk = std::make_shared<DesktopPublisherSdk>(settings, scratch.Path(), false);
-    world.GetSystem<DesktopPlatformDriver>().Drive(sdk, {}, true);
   }
   const DesktopAdView& View() { return *world.GetSystem<DesktopPlatformDriver>().View(); }
   GameObject& PanelPart(const std::string& path) { return View().Panel()->GetTransform().Find(path)->GetGameObject(); }
   std::string PanelText(const std::string& path) { return PanelPart(path).GetComponent<Engine::Text>()->GetText(); }
   Vector2 CentreOf(GameObject& object) { return RectTransform::Of(object).ScreenRect().Center(); }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step(Tests::kUiFrame);
-  }
-  AdCallback Keep() {
-    return [this](const AdCompletion& done) { heard.push_back(done.result); };
-  }
-
-  Tests::ScratchDirectory scratch;
-  Engine::World world;
-  std::shared_ptr<DesktopPublisherSdk> sdk;
-  std::vector<AdResult> heard;
 };
 
 TEST_F(DesktopAdViewTest, TheRewardedPanelCountsDownAndGoesWhenTheRewardIsEarned) {

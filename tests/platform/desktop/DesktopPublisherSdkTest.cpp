@@ -3,15 +3,10 @@
 // queries and leaving the game.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
-#include "platform/desktop/DesktopPlatformDriver.h"
-#include "platform/desktop/DesktopPublisherSdk.h"
-#include "tests/common/ScratchDirectory.h"
+#include "tests/platform/desktop/DesktopSdkFixture.h"
 
 namespace Velmora::Platform {
 namespace {
-
-constexpr float kFrame = 1.0F / 60.0F;
 
 DesktopSettings Settings() {
   DesktopSettings settings;
@@ -32,22 +27,9 @@ DesktopSettings Settings() {
   return settings;
 }
 
-class DesktopSdk : public ::testing::Test {
+class DesktopSdk : public DesktopSdkFixture {
  protected:
-  DesktopSdk() : sdk(std::make_shared<DesktopPublisherSdk>(Settings(), scratch.Path(), false)) {
-    world.GetSystem<DesktopPlatformDriver>().Drive(sdk, {});
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step(kFrame);
-  }
-  AdCallback Keep() {
-    return [this](const AdCompletion& done) { heard.push_back(done.result); };
-  }
-
-  Tests::ScratchDirectory scratch;
-  Engine::World world;
-  std::shared_ptr<DesktopPublisherSdk> sdk;
-  std::vector<AdResult> heard;
+  DesktopSdk() : DesktopSdkFixture(Settings(), false) {}
 };
 
 TEST_F(DesktopSdk, ARewardedAdSucceedsAfterItsCountdownEvenWhileTheGameIsFrozen) {
