@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Validation.h"
 #include "engine/core/Log.h"
 
 namespace Velmora::Engine {
@@ -48,6 +49,40 @@ FontSettings FontSettings::Defaults() {
   s.fallbacks = {"MicroHei", "DejaVuSans"};
   return s;
 }
+
+void FontSettings::Check(const std::string& file, LoadReport& report) const {
+  auto error = [&](const std::string& field, const std::string& message) {
+    report.Add({file, "", "FontSettings", field, message});
+  };
+  std::vector<std::string> names;
+  for (size_t i = 0; i < fonts.size(); ++i) {
+    const FontEntry& e = fonts[i];
+    const std::string at = "fonts[" + std::to_string(i) + "]";
+    if (e.name.empty())
+      error(at + ".name", "a font needs a name");
+    else if (std::find(names.begin(), names.end(), e.name) != names.end())
+      error(at + ".name", "font '" + e.name + "' is listed twice");
+    names.push_back(e.name);
+    if (e.family.empty() && e.file.empty()) error(at, "a font needs a family or a file");
+    if (e.face < 0) error(at + ".face", "a face index is 0 or more");
+  }
+  auto listed = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+  if (!listed(main)) error("main", "font '" + main + "' is not listed in fonts");
+  for (size_t i = 0; i < fallbacks.size(); ++i)
+    if (!listed(fallbacks[i]))
+      error("fallbacks[" + std::to_string(i) + "]", "font '" + fallbacks[i] + "' is not listed in fonts");
+}
+
+namespace {
+void CheckShippedFontSettings(LoadReport& report) {
+  const auto path = AssetDatabase::Find(AssetKind::Data, kSettingsAsset);
+  if (!path) return;  // the built-in defaults serve
+  if (auto settings = AssetDatabase::Load<FontSettings>(kSettingsAsset, report))
+    settings->Check(path->string(), report);
+}
+}  // namespace
+
+VELMORA_REGISTER_VALIDATION("fonts", CheckShippedFontSettings);
 
 FontLibrary& FontLibrary::Instance() {
   static FontLibrary library;

@@ -44,6 +44,9 @@ struct FontSettings {
         .Field("fallbacks", &FontSettings::fallbacks);
   }
   static FontSettings Defaults();
+  // Problems of the settings themselves (names, references), not of the
+  // fonts installed on this machine; `file` names them in the report.
+  void Check(const std::string& file, LoadReport& report) const;
 };
 
 class FontLibrary {

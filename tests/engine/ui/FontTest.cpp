@@ -120,6 +120,24 @@ TEST_F(FontTest, TheEnvironmentReplacesTheMainFontFile) {
   EXPECT_EQ(main.FamilyName(), "WenQuanYi Micro Hei Mono");
 }
 
+TEST_F(FontTest, FontSettingsThatNameUnlistedFontsAreReported) {
+  LoadReport fine;
+  FontSettings::Defaults().Check("FontSettings.json", fine);
+  EXPECT_TRUE(fine.Ok()) << fine.ToString();
+
+  FontSettings broken = FontSettings::Defaults();
+  broken.fonts.push_back({"MicroHei", "", "", -1});
+  broken.main = "Title";
+  broken.fallbacks.push_back("Emoji");
+  LoadReport report;
+  broken.Check("FontSettings.json", report);
+  const std::string all = report.ToString();
+  for (const char* expected : {"fonts[2].name", "listed twice", "a family or a file", "fonts[2].face", "main",
+                               "'Title' is not listed", "fallbacks[2]", "'Emoji' is not listed", "FontSettings.json"})
+    EXPECT_NE(all.find(expected), std::string::npos) << expected << " in " << all;
+  EXPECT_EQ(report.Errors().size(), 5U);
+}
+
 struct Utf8Case {
   const char* name;
   std::string bytes;
