@@ -104,6 +104,22 @@ TEST(RigidbodyTest, KinematicBodiesIgnoreForcesAndGravityAndFollowTheirTransform
   EXPECT_EQ(lift->GetTransform().Position(), Vector3(0, 3, 0));
 }
 
+TEST(RigidbodyTest, AMovingKinematicBodyPushesADynamicOne) {
+  World world;
+  world.GetSystem<PhysicsWorld>().SetGravity({0, 0, 0});
+  GameObject* pusher = MakeBox(world, "Pusher", {-2, 0, 0}, {1, 1, 1});
+  AddBody(*pusher, true);
+  GameObject* crate = MakeBox(world, "Crate", {0, 0, 0}, {1, 1, 1});
+  Rigidbody* body = AddBody(*crate, false);
+  for (int i = 0; i < 50; ++i) {
+    pusher->GetTransform().Translate({0.05F, 0, 0}, true);  // 2.5 units per second
+    world.Step(kFixedStep);
+  }
+  EXPECT_GT(crate->GetTransform().Position().x, 0.9F);
+  EXPECT_GT(body->Velocity().x, 1.0F);
+  EXPECT_NEAR(pusher->GetTransform().Position().x, 0.5F, 1e-4F);  // the pusher goes where it is put
+}
+
 TEST(RigidbodyTest, SwitchingKinematicWhileRunningDropsTheBodyAndFreezesItAgain) {
   World world;
   GameObject* crate = MakeBox(world, "Crate", {0, 5, 0}, {1, 1, 1});

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/common/PhysicsHelpers.h"
 
@@ -123,6 +124,20 @@ const std::vector<TriggerCase>& Cases() {
          StepFrames(world, 2);
        },
        {"--", "Probe enter Other"}},
+      {"ALayerChangeThatStillCollidesKeepsTheContact",
+       [](World& world, Journal& journal) {
+         // A floor tile moved to layer 2 while a car stands on it, so that rays pass through it.
+         GameObject* tile = MakeBox(world, "Tile", {0, 0, 0}, {2, 0.2F, 2});
+         Record(*tile, journal);
+         GameObject* car = MakeBox(world, "Car", {0, 0.3F, 0}, {1, 0.5F, 1});
+         AddBody(*car, true);
+         StepFrames(world, 2);
+         tile->SetLayer(Layers::IgnoreRaycast);
+         StepFrames(world, 2);
+         car->GetTransform().SetPosition({5, 0.3F, 0});
+         StepFrames(world, 2);
+       },
+       {"Tile hit Car", "Tile left Car"}},
   };
   return cases;
 }
