@@ -7,12 +7,12 @@
 #include "engine/core/EventLog.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopPublisherSdk.h"
-#include "tests/common/ScratchDirectory.h"
+#include "tests/common/TempDir.h"
 
 namespace Velmora::App {
 namespace {
 
-Options Parse(std::vector<std::string> args, const Tests::ScratchDirectory& scratch) {
+Options Parse(std::vector<std::string> args, const Tests::TempDir& scratch) {
   args.insert(args.end(), {"--headless", "--data-dir", scratch.Path().string()});
   ParseResult parsed = ParseOptions(args);
   EXPECT_EQ(parsed.error, "");
@@ -30,7 +30,7 @@ TEST(PlatformOptions, ParsesSdkSettingsAndTheTestDeviceFlag) {
 }
 
 TEST(PlatformOptions, TheRunnerInstallsTheDesktopStandInsWithTheCommandLinesAnswers) {
-  Tests::ScratchDirectory scratch;
+  Tests::TempDir scratch;
   {
     Runner runner(Parse({"--sdk", "ISOPPO=true", "--sdk", "QQ=42"}, scratch));
     ASSERT_TRUE(runner.Start());
@@ -49,7 +49,7 @@ TEST(PlatformOptions, TheRunnerInstallsTheDesktopStandInsWithTheCommandLinesAnsw
 }
 
 TEST(PlatformOptions, ShowAdOpensTheAdOnceTheGameHasStarted) {
-  Tests::ScratchDirectory scratch;
+  Tests::TempDir scratch;
   Engine::EventLog::SetKeepHistory(true);
   Engine::EventLog::ClearHistory();
   Runner runner(Parse({"--show-ad", "double_mfzs", "--sdk", "rewardedSeconds=0.5", "--frames", "40"}, scratch));
@@ -67,7 +67,7 @@ TEST(PlatformOptions, ShowAdOpensTheAdOnceTheGameHasStarted) {
 }
 
 TEST(PlatformOptions, ABadSdkSettingStopsTheStart) {
-  Tests::ScratchDirectory scratch;
+  Tests::TempDir scratch;
   for (const char* bad : {"ISTEST=true", "noSuchSetting=1", "rewardedSeconds=soon"}) {
     Runner runner(Parse({"--sdk", bad}, scratch));
     EXPECT_FALSE(runner.Start()) << bad;

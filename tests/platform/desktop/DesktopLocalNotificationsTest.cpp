@@ -4,7 +4,7 @@
 
 #include "engine/core/EventLog.h"
 #include "platform/desktop/DesktopLocalNotifications.h"
-#include "tests/common/ScratchDirectory.h"
+#include "tests/common/TempDir.h"
 
 namespace Velmora::Platform {
 namespace {
@@ -23,14 +23,14 @@ Notification Reminder(const std::string& title, Engine::Clock::TimePoint at) {
 }
 
 TEST(DesktopLocalNotifications, TheScheduleOutlivesTheRunInTheDataDirectory) {
-  Tests::ScratchDirectory scratch;
+  Tests::TempDir scratch;
   {
     DesktopLocalNotifications notifications(scratch.Path());
     notifications.RegisterChannel(Channel());
     notifications.Schedule(Reminder("Day 1", kNow + hours(24)));
     notifications.Schedule(Reminder("Day 2", kNow + hours(48)));
   }
-  const auto file = nlohmann::json::parse(scratch.Read(DesktopLocalNotifications::kScheduleFile));
+  const auto file = nlohmann::json::parse(Tests::TempDir::Read(scratch / DesktopLocalNotifications::kScheduleFile));
   ASSERT_EQ(file["scheduled"].size(), 2U);
   EXPECT_EQ(file["scheduled"][1]["title"], "Day 2");
   EXPECT_EQ(file["scheduled"][1]["fireTimeUtc"], "2023-11-16T22:13:20Z");
@@ -50,7 +50,7 @@ TEST(DesktopLocalNotifications, TheScheduleOutlivesTheRunInTheDataDirectory) {
 }
 
 TEST(DesktopLocalNotifications, ANotificationIsShownWhenItsTimeComesAndLeavesTheSchedule) {
-  Tests::ScratchDirectory scratch;
+  Tests::TempDir scratch;
   Engine::EventLog::SetKeepHistory(true);
   Engine::EventLog::ClearHistory();
   DesktopLocalNotifications notifications(scratch.Path());
@@ -74,7 +74,7 @@ TEST(DesktopLocalNotifications, ANotificationIsShownWhenItsTimeComesAndLeavesThe
 TEST(DesktopLocalNotifications, ABrokenScheduleFileIsIgnoredAndReplacedOnTheNextChange) {
   for (const char* broken : {"not json at all", R"({"scheduled": [{"title": 3}]})", R"({"channels": {}})"}) {
     SCOPED_TRACE(broken);
-    Tests::ScratchDirectory scratch;
+    Tests::TempDir scratch;
     scratch.Write(DesktopLocalNotifications::kScheduleFile, broken);
     DesktopLocalNotifications notifications(scratch.Path());
     EXPECT_TRUE(notifications.Scheduled().empty());

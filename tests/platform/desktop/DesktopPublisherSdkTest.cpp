@@ -137,7 +137,7 @@ TEST_F(DesktopSdk, StatisticsAndLevelReportsAreAppendedAsJsonLines) {
   sdk->ReportLevelFail("4", "0");
   sdk->SendEvent("app_home_show", {});
   std::vector<nlohmann::json> lines;
-  std::istringstream text(scratch.Read(DesktopPublisherSdk::kEventsFile));
+  std::istringstream text(Tests::TempDir::Read(scratch / DesktopPublisherSdk::kEventsFile));
   for (std::string line; std::getline(text, line);) lines.push_back(nlohmann::json::parse(line));
   ASSERT_EQ(lines.size(), 5U);
   EXPECT_EQ(lines[0]["op"], "SendEvent");
@@ -152,7 +152,7 @@ TEST_F(DesktopSdk, StatisticsAndLevelReportsAreAppendedAsJsonLines) {
 
   // A second SDK on the same data directory appends rather than replacing.
   DesktopPublisherSdk(Settings(), scratch.Path(), false).ReportLevelStart("5");
-  const std::string all = scratch.Read(DesktopPublisherSdk::kEventsFile);
+  const std::string all = Tests::TempDir::Read(scratch / DesktopPublisherSdk::kEventsFile);
   EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 6);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "platform/desktop/DesktopPlatformDriver.h"
 #include "platform/desktop/DesktopPublisherSdk.h"
-#include "tests/common/ScratchDirectory.h"
+#include "tests/common/TempDir.h"
 
 namespace Velmora::Platform {
 
@@ -32,7 +32,7 @@ class DesktopSdkFixture : public ::testing::Test {
     return [this](const AdCompletion& done) { heard.push_back(done.result); };
   }
 
-  Tests::ScratchDirectory scratch;
+  Tests::TempDir scratch;
   Engine::World world;
   std::shared_ptr<DesktopPublisherSdk> sdk;
   std::vector<AdResult> heard;

@@ -4,7 +4,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "platform/desktop/DesktopSettings.h"
-#include "tests/common/ScratchDirectory.h"
+#include "tests/common/TempDir.h"
 
 namespace Velmora::Platform {
 namespace {
@@ -19,7 +19,7 @@ class DesktopSettingsLoad : public ::testing::Test {
     return problems;
   }
 
-  Tests::ScratchDirectory scratch;
+  Tests::TempDir scratch;
   Engine::LoadReport report;
 };
 
@@ -80,7 +80,7 @@ TEST_F(DesktopSettingsLoad, ABrokenFieldIsNamedAndTheRestStillApplies) {
                             "positions.skin.kind: unknown value \"Video\"",
                             "rewardedSeconds: expected 0 or more seconds",
                         }));
-  for (const auto& error : report.Errors()) EXPECT_EQ(error.file, (scratch / kDesktopSettingsFile).string());
+  for (const auto& error : report.Errors()) EXPECT_EQ(error.file, scratch / kDesktopSettingsFile);
   EXPECT_TRUE(settings.adsReady);
   EXPECT_FLOAT_EQ(settings.rewardedSeconds, 5.0F);
   EXPECT_EQ(settings.KindOf("skin"), AdKind::Rewarded);
@@ -93,7 +93,7 @@ TEST_F(DesktopSettingsLoad, AFileThatIsNotJsonIsNamedAndTheDefaultsStay) {
   scratch.Write(kDesktopSettingsFile, "{ \"adsReady\": fals");
   const DesktopSettings settings = Load();
   ASSERT_EQ(report.Errors().size(), 1U);
-  EXPECT_EQ(report.Errors()[0].file, (scratch / kDesktopSettingsFile).string());
+  EXPECT_EQ(report.Errors()[0].file, scratch / kDesktopSettingsFile);
   EXPECT_NE(report.Errors()[0].message.find("not valid JSON"), std::string::npos);
   EXPECT_TRUE(settings.adsReady);
   EXPECT_EQ(settings.KindOf("skin"), AdKind::Rewarded);
