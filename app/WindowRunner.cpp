@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "app/FramePacer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/MixerAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/gl/DebugOverlay.h"
@@ -120,10 +122,19 @@ int RunInWindow(Runner& runner) {
   }
   const auto pixels = device->Window().PixelSize();
   Screen::SetSize(pixels.width, pixels.height);
+  // Sounds play through the speakers (or SDL's dummy output); headless runs
+  // keep the silent device. Opened with the world's sound system, after the
+  // log file is set, so that a fallback shows in it.
+  auto speakers = std::make_shared<std::shared_ptr<AudioDevice>>();
+  AudioSystem::SetDeviceFactory([speakers] {
+    if (!*speakers) *speakers = MixerAudioDevice::Open();
+    return *speakers;
+  });
   if (!runner.Start()) return 1;
   WindowPresenter presenter(*device, runner.GetWorld());
   runner.AddFrameObserver([&presenter](World& world) { return presenter.AfterFrame(world); });
   const int code = WriteScreenshotIfAsked(runner, runner.Loop());
+  AudioSystem::SetDeviceFactory(nullptr);
   Gl::RenderDevice::Close();
   return code;
 }

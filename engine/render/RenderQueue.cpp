@@ -31,6 +31,8 @@ RenderQueue RenderQueue::Build(World& world, const RenderView& view) {
   const Matrix4 viewProjection = view.ViewProjection();
   for (Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
     if (!renderer->IsDrawn()) continue;
+    const int layer = renderer->GetGameObject().Layer();
+    if (layer >= 0 && layer < 32 && (view.cullingMask & (1U << static_cast<unsigned>(layer))) == 0) continue;
     const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
     if (meshRenderer == nullptr) continue;
     DrawItem item;

@@ -47,6 +47,7 @@ std::optional<RenderView> MainCameraView(World& world, float aspect) {
     view.forward = t.Forward();
     view.view = main->ViewMatrix();
     view.projection = main->ProjectionMatrix(aspect);
+    view.cullingMask = main->CullingMask();
     return view;
   }
   // An object tagged "MainCamera" without a camera component is the eye, with the default lens.

@@ -3,6 +3,7 @@
 // The camera module is reached from one place only, MainCameraView().
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -17,6 +18,8 @@ struct RenderView {
   Matrix4 projection{1.0F};
   Vector3 position{0.0F, 0.0F, 0.0F};
   Vector3 forward{0.0F, 0.0F, 1.0F};
+  // Layers seen (bit n for layer n).
+  std::uint32_t cullingMask = ~0U;
 
   Matrix4 ViewProjection() const { return projection * view; }
   // Screen pixels (origin bottom-left) and distance in front of the camera, or

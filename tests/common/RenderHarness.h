@@ -52,6 +52,17 @@ struct RenderedFrame {
         count += At(static_cast<float>(x), static_cast<float>(y)).Near(background, tolerance) ? 0 : 1;
     return count;
   }
+  // Pixels inside the rectangle (bottom-left origin) where this frame and another differ by more than the tolerance.
+  int CountChanged(const RenderedFrame& other, float x0, float y0, float x1, float y1, int tolerance = 8) const {
+    int count = 0;
+    for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
+      for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) {
+        const auto fx = static_cast<float>(x);
+        const auto fy = static_cast<float>(y);
+        count += At(fx, fy).Near(other.At(fx, fy), tolerance) ? 0 : 1;
+      }
+    return count;
+  }
 };
 
 // Renders the world at width x height; nullopt when no graphics device can be opened.

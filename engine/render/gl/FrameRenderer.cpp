@@ -7,7 +7,7 @@
 
 namespace Velmora::Engine::Gl {
 
-FrameRenderer::FrameRenderer() : m_scene(m_resources) {}
+FrameRenderer::FrameRenderer() : m_scene(m_resources), m_sprites(m_glyphs), m_ui(m_resources, m_glyphs) {}
 FrameRenderer::~FrameRenderer() = default;
 
 FrameStats FrameRenderer::Render(World& world, int width, int height) {
@@ -23,7 +23,10 @@ FrameStats FrameRenderer::Render(World& world, int width, int height) {
     stats.drawCalls += drawn;
     stats.meshesDrawn = drawn;
     stats.meshesCulled = queue.CulledCount();
+    stats.drawCalls += m_sprites.Draw(world, *view, m_frame.Height(), &stats.spritesDrawn);
   }
+  stats.uiDrawCalls = m_ui.Draw(world, m_frame.Width(), m_frame.Height());
+  stats.drawCalls += stats.uiDrawCalls;
   for (auto& pass : m_passes) stats.drawCalls += pass(world, m_frame.Width(), m_frame.Height());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   m_last = stats;

@@ -70,19 +70,16 @@ void WindowEvents::Handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      // The first finger down is the pointer until it lifts; other fingers are ignored.
-      if (event.type == SDL_FINGERDOWN && !m_primaryFinger) m_primaryFinger = event.tfinger.fingerId;
-      if (!m_primaryFinger || *m_primaryFinger != event.tfinger.fingerId) break;
+      // Which finger drives the pointer is the input's rule (the first one down).
       const Vector2 position(event.tfinger.x * static_cast<float>(Screen::Width()),
                              (1.0F - event.tfinger.y) * static_cast<float>(Screen::Height()));
+      const int id = static_cast<int>(event.tfinger.fingerId);
       if (event.type == SDL_FINGERDOWN)
-        input.PushPointerDown(position);
+        input.PushTouchDown(id, position);
       else if (event.type == SDL_FINGERMOTION)
-        input.PushPointerMove(position);
-      else {
-        input.PushPointerUp(position);
-        m_primaryFinger.reset();
-      }
+        input.PushTouchMove(id, position);
+      else
+        input.PushTouchUp(id, position);
       break;
     }
     case SDL_KEYDOWN:

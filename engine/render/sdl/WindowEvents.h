@@ -40,7 +40,6 @@ class WindowEvents {
   bool m_minimized = false;
   bool m_focused = true;
   bool m_closeSent = false;
-  std::optional<SDL_FingerID> m_primaryFinger;
 };
 
 }  // namespace Velmora::Engine

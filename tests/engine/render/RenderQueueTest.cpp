@@ -88,7 +88,10 @@ TEST_F(RenderQueueTest, LeavesOutWhatCannotBeSeenOrIsSwitchedOff) {
   child->GetTransform().SetParent(&parent->GetTransform());
   parent->SetActive(false);
 
-  const RenderQueue queue = RenderQueue::Build(world, View());
+  AddQuad("Layer The Camera Skips", {0, 0, 0}, Color::White())->GetGameObject().SetLayer(5);
+  RenderView view = View();
+  view.cullingMask = ~(1U << 5);
+  const RenderQueue queue = RenderQueue::Build(world, view);
   EXPECT_EQ(Names(queue.Opaque()), std::vector<std::string>{"Seen"});
   EXPECT_EQ(queue.CulledCount(), 3);
 }

@@ -6,6 +6,10 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/sdl/WindowEvents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -97,6 +101,34 @@ TEST_F(WindowEventsTest, MouseClickIsAPointerTapAtScreenPositionFromTheBottomLef
   EXPECT_TRUE(input.PointerHeld());
   EXPECT_EQ(input.PressPosition(), Vector2(20, 940));
   EXPECT_EQ(input.PointerPosition(), Vector2(120, 940));
+}
+
+TEST_F(WindowEventsTest, MouseClickOnAUiButtonClicksIt) {
+  GameObject* canvas = world.CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* object = world.CreateGameObject("Claim", &canvas->GetTransform());
+  auto& rect = RectTransform::Of(*object);
+  rect.sizeDelta = {400, 140};
+  rect.SetAnchoredPosition({0, -600});  // 300 canvas units below the centre: 480 - 300 = 180 pixels up
+  object->AddComponent<Image>();
+  int clicks = 0;
+  auto subscription = object->AddComponent<Button>()->OnClickAsObservable().Subscribe([&](Unit) { ++clicks; });
+  world.Step(1.0F / 60.0F);
+  // The button's centre is at screen (270, 180): window (270, 960 - 180).
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 270, 780));
+  events.PumpAll();
+  world.Step(1.0F / 60.0F);
+  Push(Mouse(SDL_MOUSEBUTTONUP, 272, 782));
+  events.PumpAll();
+  world.Step(1.0F / 60.0F);
+  EXPECT_EQ(clicks, 1);
+  // A click beside it does nothing.
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 20, 780));
+  Push(Mouse(SDL_MOUSEBUTTONUP, 20, 780));
+  events.PumpAll();
+  world.Step(1.0F / 60.0F);
+  world.Step(1.0F / 60.0F);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WindowEventsTest, FirstFingerIsThePointerAndOtherFingersAreIgnored) {
