@@ -5,8 +5,13 @@
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Prefab.h"
 #include "engine/assets/Validation.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "game/flow/LocalizeTextMaster.h"
+#include "game/flow/LocalizeUIText.h"
 #include "tests/common/LogCapture.h"
 
 namespace Velmora::Tests {
@@ -88,12 +93,41 @@ TEST(LocalizeTextTest, TheTextTableIsChecked) {
       {"", "no text row for key 'KEY_ONLY_CODE_KNOWS' (looked up by the game's code)"},
       {"masters[0].data[0].localizeKey", "no text row for key 'FAKE_REWARD_RING'"},
       {"relations", "no text row for key 'RELATION_0' (the name of relation level 0)"},
+      {"key", "no text row for key 'NO_SUCH_KEY'"},
   };
   for (const auto& [field, message] : expected) {
     bool found = false;
-    for (const auto& e : report.Errors()) found = found || (e.field == field && e.message == message);
+    for (const auto& e : report.Errors())
+      found = found || (e.field == field && e.message == message &&
+                        (field != "key" || e.objectPath == "Root/Label" || e.component == "FakeRewardMasterPack"));
     EXPECT_TRUE(found) << field << ": " << message << "\n" << report.ToString();
   }
+}
+
+}  // namespace
+}  // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+TEST(LocalizeLabelTest, LabelsAreFilledWhenTheyWake) {
+  Engine::AssetDatabase::Initialize({std::filesystem::path(VELMORA_TEST_FIXTURES) / "assets"});
+  Engine::World world;
+  LogCapture log;
+  Engine::GameObject* labels = Engine::Instantiate(*Engine::Prefab::Load("TestLocalizedLabels"));
+  ASSERT_NE(labels, nullptr);
+  EXPECT_EQ(labels->GetTransform().Find("Title")->GetGameObject().GetComponent<Engine::Text>()->GetText(), "一");
+  // The filler may come before its label on the object.
+  EXPECT_EQ(labels->GetTransform().Find("Bubble")->GetGameObject().GetComponent<Engine::TextMesh>()->GetText(), "二");
+  EXPECT_TRUE(log.Contains("LocalizeUIText on 'Labels/NoLabel' has no Text to fill"));
+
+  // A key without a row empties the label rather than showing the key.
+  Engine::GameObject* unknown = world.CreateGameObject("Unknown");
+  unknown->AddComponent<Engine::Text>()->SetText("placeholder");
+  auto filler = std::make_shared<LocalizeUIText>();
+  filler->key = "NO_SUCH_KEY";
+  unknown->AttachComponent(filler);
+  EXPECT_EQ(unknown->GetComponent<Engine::Text>()->GetText(), "");
 }
 
 }  // namespace
