@@ -99,7 +99,7 @@ TEST(LocalizeTextTest, TheTextTableIsChecked) {
     bool found = false;
     for (const auto& e : report.Errors())
       found = found || (e.field == field && e.message == message &&
-                        (field != "key" || e.objectPath == "Root/Label" || e.component == "FakeRewardMasterPack"));
+                        (field != "key" || e.objectPath == "Root/Label"));
     EXPECT_TRUE(found) << field << ": " << message << "\n" << report.ToString();
   }
 }
