@@ -37,6 +37,13 @@ class TempAssets {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << content.dump(2);
   }
+  // Copies a shipped file (e.g. "tables/LocalizeTextMaster.json") so that it shadows a fixture of the same name.
+  void CopyShipped(const std::string& relative) {
+    const auto path = m_root / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::copy_file(Engine::AssetDatabase::DefaultRoot() / relative, path,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
   // Indexes the shipped assets, then `extra` roots, then this folder.
   void Use(const std::vector<std::filesystem::path>& extra = {}) const {
     std::vector<std::filesystem::path> roots{Engine::AssetDatabase::DefaultRoot()};

@@ -6,15 +6,9 @@
 #include <filesystem>
 
 #include "engine/core/SceneRegistry.h"
-#include "engine/core/World.h"
 #include "game/flow/DataSerializer.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/SaveData.h"
-#include "platform/recording/RecordingPlatform.h"
 #include "tests/common/LogCapture.h"
-#include "tests/common/SaveSandbox.h"
-#include "tests/common/TempAssets.h"
-#include "tests/game/flow/TestLevelScene.h"
+#include "tests/game/flow/FlowHarness.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -24,10 +18,9 @@ using nlohmann::json;
 
 constexpr const char* kMetaScenes[] = {"Gift", "Relation", "FakeReward"};
 
-class GameManagerTest : public ::testing::Test {
+class GameManagerTest : public ::testing::Test, protected FlowHarness {
  protected:
   void SetUp() override {
-    assets.Write("tables/LevelMasterPack.json", TempAssets::LevelPack({3, 5, 4}));
     json relations = json::array();
     for (const char* name : {"First", "Second", "Third"})
       relations.push_back({{"name", name}, {"prefab", "RelationDrama01"}});
@@ -38,27 +31,17 @@ class GameManagerTest : public ::testing::Test {
                                                                    {"prefab", "FakeRewardRing"},
                                                                    {"localizeKey", "FAKE_REWARD_RING"},
                                                                    {"oddRound", true}}})}}})}});
-    assets.Use({fs::path(VELMORA_TEST_FIXTURES) / "assets"});
-    sandbox.PointWorld(world);
+    UseAssets();
     for (const char* name : kMetaScenes)
       Engine::SceneRegistry::Register(name, [name](Engine::World& w) { return w.CreateGameObject(name) != nullptr; });
-    SaveData::Initialize();
-    GameManager::Initialize();
+    Launch();
+    // These cases set the relation themselves.
+    SaveData::SetRelation(0);
   }
   void TearDown() override {
     for (const char* name : kMetaScenes) Engine::SceneRegistry::Unregister(name);
-    GameManager::Disposables.Clear();
   }
 
-  void Frames(int count = 1) {
-    for (int i = 0; i < count; ++i) world.Step(1.0F / 60.0F);
-  }
-  TestLevelScene& Level() {
-    auto* level = world.FindObjectOfType<TestLevelScene>();
-    if (level == nullptr)
-      throw std::runtime_error("no level scene is loaded (scene '" + world.ActiveSceneName() + "')");
-    return *level;
-  }
   // Starts the saved level and plays until its scene has loaded and started.
   TestLevelScene& PlayLevel() {
     GameManager::StartLevel();
@@ -70,22 +53,12 @@ class GameManagerTest : public ::testing::Test {
     Level().Clear();
     Frames(2);
   }
-  std::vector<std::string> SdkOps() const {
-    std::vector<std::string> ops;
-    for (const auto& call : platform.sdk->Calls()) ops.push_back(call.dump());
-    return ops;
-  }
-
-  SaveSandbox sandbox;
-  TempAssets assets;
-  Platform::RecordingPlatform platform;
-  Engine::World world;
 };
 
 TEST_F(GameManagerTest, StartingALevelLoadsItsSceneInitialisesItsStageAndReportsTheStart) {
   SaveData::SetLevel(5);
   TestLevelScene& level = PlayLevel();
-  EXPECT_EQ(world.ActiveSceneName(), "TestLevel");
+  EXPECT_EQ(Scene(), "TestLevel");
   EXPECT_EQ(level.initStages, std::vector<int>{5});
   EXPECT_TRUE(level.firstPlayAtInit) << "StartLevel was raised before Init";
   EXPECT_EQ(SaveData::StartLevel(), 5);
@@ -177,7 +150,7 @@ TEST_F(GameManagerTest, TheFinishRoutesGiftThenRelationThenFakeRewardThenTheNext
     SaveData::SetRelation(c.relation);
     Level().Finish(c.cleared);
     Frames(1);
-    EXPECT_EQ(world.ActiveSceneName(), c.scene);
+    EXPECT_EQ(Scene(), c.scene);
     EXPECT_FLOAT_EQ(SaveData::GiftGauge(), c.giftGaugeAfter);
     EXPECT_EQ(SaveData::Level(), c.cleared ? 5 : 4);
     if (std::string(c.scene) == "TestLevel") {
@@ -200,7 +173,7 @@ TEST_F(GameManagerTest, AMetaSceneMissingFromTheBuildIsPassedOver) {
   LogCapture log;
   Level().Finish(true);
   Frames(1);
-  EXPECT_EQ(world.ActiveSceneName(), "Relation");
+  EXPECT_EQ(Scene(), "Relation");
   EXPECT_TRUE(log.Contains("scene 'Gift' is not in this build"));
   EXPECT_FLOAT_EQ(SaveData::GiftGauge(), 1.0F) << "the gift waits for its scene";
 }
@@ -227,7 +200,7 @@ TEST_F(GameManagerTest, ALevelTableWithoutLevelsStartsNothing) {
   LogCapture log;
   GameManager::StartLevel();
   Frames(1);
-  EXPECT_EQ(world.ActiveSceneName(), "");
+  EXPECT_EQ(Scene(), "");
   EXPECT_TRUE(log.Contains("the level table has no levels"));
   EXPECT_TRUE(platform.sdk->Calls().empty());
 }
@@ -246,7 +219,7 @@ TEST_F(GameManagerTest, AFailedSaveWriteNeitherStopsTheBookingNorTheRouting) {
   EXPECT_TRUE(log.Contains("Filed to write file : filepath="));
   Level().Finish(true);
   Frames(1);
-  EXPECT_EQ(world.ActiveSceneName(), "TestLevel");
+  EXPECT_EQ(Scene(), "TestLevel");
   EXPECT_FALSE(DataSerializer::Instance().Entry(SaveData::LevelKey)->Saved);
 
   fs::remove_all(blocker);

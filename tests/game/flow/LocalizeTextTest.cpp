@@ -98,8 +98,7 @@ TEST(LocalizeTextTest, TheTextTableIsChecked) {
   for (const auto& [field, message] : expected) {
     bool found = false;
     for (const auto& e : report.Errors())
-      found = found || (e.field == field && e.message == message &&
-                        (field != "key" || e.objectPath == "Root/Label"));
+      found = found || (e.field == field && e.message == message && (field != "key" || e.objectPath == "Root/Label"));
     EXPECT_TRUE(found) << field << ": " << message << "\n" << report.ToString();
   }
 }
