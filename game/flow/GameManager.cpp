@@ -10,6 +10,7 @@
 #include "game/flow/SaveData.h"
 #include "game/flow/SceneManager.h"
 #include "game/flow/SceneNames.h"
+#include "game/flow/SoundsManager.h"
 #include "game/flow/StartupOrder.h"
 
 namespace Velmora {
@@ -113,6 +114,7 @@ void GameManager::ObserveGameEvent() {
 void GameManager::AchieveLevel() {
   const int cleared = SaveData::Level();
   Log::Info("AchieveLevel === {}", cleared);
+  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_successSound();
   if (SaveData::AchieveLevel() < cleared) SaveData::SetAchieveLevel(cleared);
   int next = cleared + 1;
   if (next > LevelMasterPack::Get()->Max()) next = 1;

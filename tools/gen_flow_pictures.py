@@ -3,7 +3,7 @@
 from shapes, so they can be regenerated and restyled in one place. Standard
 library only. (The sounds come from tools/gen_sounds.py.)
 
-    scripts/make_flow_art.py            # writes into assets/pictures
+    tools/gen_flow_pictures.py          # writes into assets/pictures
 """
 import math
 import os
