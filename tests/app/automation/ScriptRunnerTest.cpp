@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "found [-1, 0, 0]"},
         FailingCheck{R"({"do": "tap", "object": "Lamp"})",
                      "script step 2 (tap) failed: expected a point to tap at 'Lamp', found it has no place on the "
-                     "screen (looked for: test spot)"},
+                     "screen (looked for: UI rectangle or collider or test spot)"},
         FailingCheck{R"({"do": "drag", "fromObject": "Nobody", "to": [1, 1]})",
                      "script step 2 (drag) failed: expected a point to drag from at 'Nobody', found no such object"}));
 
