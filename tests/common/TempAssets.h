@@ -2,9 +2,6 @@
 // it and index it after the shipped assets, so that its files shadow them.
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,24 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDatabase.h"
+#include "tests/common/TempDir.h"
 
 namespace Velmora::Tests {
 
 class TempAssets {
  public:
-  TempAssets() {
-    static std::atomic<int> counter{0};
-    m_root = std::filesystem::temp_directory_path() /
-             ("velmora-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(m_root);
-    std::filesystem::create_directories(m_root);
-  }
-  ~TempAssets() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_root, ec);
-  }
-  TempAssets(const TempAssets&) = delete;
-  TempAssets& operator=(const TempAssets&) = delete;
+  TempAssets() : m_dir("velmora-assets"), m_root(m_dir.Path()) {}
 
   // Writes RELATIVE (e.g. "tables/LevelMasterPack.json") and re-indexes.
   void Write(const std::string& relative, const nlohmann::json& content) {
@@ -68,6 +54,7 @@ class TempAssets {
   }
 
  private:
+  TempDir m_dir;
   std::filesystem::path m_root;
 };
 
