@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSubMesh.h"
 #include "tests/common/RenderHarness.h"
 
 namespace Velmora::Tests {
@@ -153,6 +154,53 @@ TEST_F(UiRendererTest, WideWindowLetterboxesTheCanvasAndKeepsTheBoxSquare) {
       }
   ASSERT_GE(right, left) << "the box is covered";
   EXPECT_NEAR(right - left, top - bottom, 2);
+}
+
+TEST(UiTextShowcaseTest, EveryTextShowsItsOwnColourInsideItsRectangle) {
+  Screen::SetSize(540, 960);
+  AssetDatabase::Initialize({std::filesystem::path(VELMORA_TEST_FIXTURES) / "assets"});
+  World world;
+  ASSERT_TRUE(world.LoadSceneNow("TextShowcase"));
+  world.Step(1.0F / 60.0F);
+  const auto frame = RenderWorld(world, 540, 960);
+  ASSERT_TRUE(frame) << "no graphics device";
+  const auto texts = world.FindObjectsOfType<Text>();
+  ASSERT_EQ(texts.size(), 7U);
+  for (const Text* text : texts) {
+    const Rect r = text->GetRectTransform().ScreenRect();
+    const Rgb colour{static_cast<int>(std::lround(text->color.r * 255)),
+                     static_cast<int>(std::lround(text->color.g * 255)),
+                     static_cast<int>(std::lround(text->color.b * 255))};
+    int ink = 0;
+    for (float y = r.y; y < r.YMax(); y += 1.0F)
+      for (float x = r.x; x < r.XMax(); x += 1.0F) ink += frame->At(x, y).Near(colour, 16) ? 1 : 0;
+    // At least a few full pixels per character.
+    EXPECT_GT(ink, 8 * static_cast<int>(text->Glyphs().size())) << text->GetText();
+  }
+}
+
+TEST_F(UiRendererTest, GlyphsFromAFallbackFontAreDrawnByTheTextsSubMesh) {
+  // The main font has no "☺"; the fallback font draws it through a child of the text.
+  auto* label = GameObject::Find("Canvas/Label")->GetComponent<Text>();
+  label->SetText("你好 ☺");
+  world.Step(1.0F / 60.0F);
+  const PlacedGlyph* smiley = nullptr;
+  const auto all = label->AllGlyphs();
+  for (const auto& g : all)
+    if (g.character == U'☺') smiley = &g;
+  ASSERT_NE(smiley, nullptr);
+  ASSERT_NE(smiley->font, &label->PrimaryFont()) << "the test needs a character the main font lacks";
+  TextSubMesh* sub = label->SubMeshFor(*smiley->font);
+  ASSERT_NE(sub, nullptr);
+  const Matrix4 toWorld = label->GetTransform().LocalToWorldMatrix();
+  const Rect quad = smiley->Quad();
+  const Vector4 low = toWorld * Vector4(quad.x, quad.y, 0, 1);
+  const Vector4 high = toWorld * Vector4(quad.XMax(), quad.YMax(), 0, 1);
+  const RenderedFrame shown = Render();
+  EXPECT_GT(shown.CountDifferent(low.x, low.y, high.x, high.y, kBackdrop), 40);
+  sub->SetEnabled(false);
+  const RenderedFrame hidden = Render();
+  EXPECT_EQ(hidden.CountDifferent(low.x, low.y, high.x, high.y, kBackdrop), 0);
 }
 
 TEST_F(UiRendererTest, ScreenOfImagesAndTextsTakesAFewDrawCalls) {
