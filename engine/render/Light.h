@@ -17,14 +17,16 @@ class Light : public Behaviour {
  public:
   LightType type = LightType::Directional;
   Color color{1.0F, 0.96F, 0.9F, 1.0F};
-  float intensity = 1.0F;
+  // With the default ambient, a face turned to the light shows its own colour
+  // (pastels stay pastel instead of washing out to white).
+  float intensity = 0.55F;
 
   static void Describe(Fields<Light>& f);
 };
 
 class RenderSettings : public Behaviour {
  public:
-  Color ambientColor{0.58F, 0.55F, 0.6F, 1.0F};
+  Color ambientColor{0.5F, 0.48F, 0.52F, 1.0F};
   Color backgroundTop{1.0F, 0.890F, 0.925F, 1.0F};     // #FFE3EC
   Color backgroundBottom{1.0F, 0.965F, 0.914F, 1.0F};  // #FFF6E9
 
@@ -36,8 +38,8 @@ class RenderSettings : public Behaviour {
 struct Lighting {
   Vector3 direction{0.35F, -0.75F, 0.55F};  // normalised on use; the way the light travels
   Color color{1.0F, 0.96F, 0.9F, 1.0F};
-  float intensity = 0.8F;
-  Color ambient{0.58F, 0.55F, 0.6F, 1.0F};
+  float intensity = 0.55F;
+  Color ambient{0.5F, 0.48F, 0.52F, 1.0F};
   Color backgroundTop{1.0F, 0.890F, 0.925F, 1.0F};
   Color backgroundBottom{1.0F, 0.965F, 0.914F, 1.0F};
 
