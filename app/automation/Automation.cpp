@@ -54,6 +54,10 @@ void Automation::Hook(Runner& runner) {
   // A recording pins the calendar to a whole second, so its replay can start from the same moment.
   if (!clock && !m_options.recordFile.empty()) clock = Engine::Clock::ToUnixSeconds(std::chrono::system_clock::now());
   if (clock) runner.AddWorldHook([this, clock](Engine::World& world) { m_clock.Set(world, *clock); });
+  const bool scripted = m_script && m_script->settings.scriptedSdk;
+  runner.AddWorldHook([this, scripted](Engine::World& world) {
+    m_sdk.Install(world, scripted ? ScriptSdk::Mode::Scripted : ScriptSdk::Mode::Desktop, m_options.testDevice);
+  });
   runner.AddStartedHook([this, &runner](Engine::World&) { Attach(runner); });
 }
 
@@ -70,7 +74,7 @@ void Automation::Attach(Runner& runner) {
     m_recorder = std::make_unique<Recorder>();
     m_recorder->Start(world, header);
   }
-  if (m_script) m_runner = std::make_unique<ScriptRunner>(std::move(*m_script), world, m_clock, m_out);
+  if (m_script) m_runner = std::make_unique<ScriptRunner>(std::move(*m_script), world, m_clock, m_out, &m_sdk);
   m_script.reset();
   runner.AddFrameObserver([this](Engine::World& w) {
     m_clock.AfterFrame(w);

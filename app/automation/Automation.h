@@ -15,6 +15,7 @@
 #include "app/automation/Script.h"
 #include "app/automation/ScriptClock.h"
 #include "app/automation/ScriptRunner.h"
+#include "app/automation/ScriptSdk.h"
 
 namespace Velmora::App {
 
@@ -40,6 +41,7 @@ class Automation {
   Options m_options;
   std::optional<Script> m_script;
   ScriptClock m_clock;
+  ScriptSdk m_sdk;
   std::unique_ptr<ScriptRunner> m_runner;
   std::unique_ptr<EventLogWriter> m_eventFile;
   std::unique_ptr<LogLinesToEventLog> m_logLines;

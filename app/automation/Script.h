@@ -18,6 +18,7 @@ struct ScriptSettings {
   std::string scene;                          // likewise
   std::optional<long long> clockUnixSeconds;  // the calendar clock at start, moving with the frames
   double stepTimeout = 120.0;                 // real seconds any one step may take
+  bool scriptedSdk = false;                   // "sdk": "scripted": ads end as the script says
 };
 
 struct ScriptStep {

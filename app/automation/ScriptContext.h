@@ -15,15 +15,19 @@
 
 namespace Velmora::App {
 
+class ScriptSdk;
+
 class ScriptContext {
  public:
-  ScriptContext(Engine::World& world, ScriptClock& clock, std::ostream& out)
-      : m_world(world), m_clock(clock), m_out(out) {}
+  ScriptContext(Engine::World& world, ScriptClock& clock, std::ostream& out, ScriptSdk* sdk = nullptr)
+      : m_world(world), m_clock(clock), m_out(out), m_sdk(sdk) {}
 
   Engine::World& GetWorld() const { return m_world; }
   Engine::Input& GetInput() const { return m_world.GetSystem<Engine::Input>(); }
   ScriptClock& Clock() const { return m_clock; }
   std::ostream& Out() const { return m_out; }
+  // The publisher SDK the script drives; null when the run has none.
+  ScriptSdk* Sdk() const { return m_sdk; }
 
   int StepNumber() const { return m_stepNumber; }
   // Frames run since the step began.
@@ -45,6 +49,7 @@ class ScriptContext {
   Engine::World& m_world;
   ScriptClock& m_clock;
   std::ostream& m_out;
+  ScriptSdk* m_sdk = nullptr;
   int m_stepNumber = 0;
   int m_stepFrame = 0;
   float m_stepTime = 0.0F;

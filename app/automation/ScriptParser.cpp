@@ -81,9 +81,13 @@ ScriptSettings ReadSettings(const nlohmann::json& json) {
       }
     }
     settings.stepTimeout = reader.OptionalNumber("stepTimeout", 0.001, 1e6).value_or(settings.stepTimeout);
+    if (auto sdk = reader.OptionalString("sdk")) {
+      if (*sdk != "desktop" && *sdk != "scripted") reader.Fail("sdk", "must be \"desktop\" or \"scripted\"");
+      settings.scriptedSdk = *sdk == "scripted";
+    }
     reader.Accept("steps");
     reader.Accept("note");
-    reader.RejectUnread("a script setting (screen, seed, scene, clock, stepTimeout, steps, note)");
+    reader.RejectUnread("a script setting (screen, seed, scene, clock, sdk, stepTimeout, steps, note)");
   } catch (const ScriptError& e) {
     std::string message = e.what();
     const std::string prefix = "step 0: ";

@@ -6,8 +6,8 @@
 
 namespace Velmora::App {
 
-ScriptRunner::ScriptRunner(Script script, Engine::World& world, ScriptClock& clock, std::ostream& out)
-    : m_script(std::move(script)), m_world(world), m_context(world, clock, out) {
+ScriptRunner::ScriptRunner(Script script, Engine::World& world, ScriptClock& clock, std::ostream& out, ScriptSdk* sdk)
+    : m_script(std::move(script)), m_world(world), m_context(world, clock, out, sdk) {
   if (m_script.settings.screen) m_context.SetScriptScreen(*m_script.settings.screen);
 }
 

@@ -18,7 +18,7 @@ namespace Velmora::App {
 
 class ScriptRunner {
  public:
-  ScriptRunner(Script script, Engine::World& world, ScriptClock& clock, std::ostream& out);
+  ScriptRunner(Script script, Engine::World& world, ScriptClock& clock, std::ostream& out, ScriptSdk* sdk = nullptr);
 
   // Runs the steps that need no frame; call once before the first frame.
   void Begin();

@@ -20,6 +20,7 @@ AdCompletion ScriptedPublisherSdk::NextOutcome(const std::string& position) {
     return outcome;
   }
   if (!IsAdReady(position)) return {AdResult::NotReady, false};
+  if (auto it = m_outcomes.find(position); it != m_outcomes.end()) return it->second;
   return m_defaultOutcome;
 }
 

@@ -28,6 +28,8 @@ class ScriptedPublisherSdk final : public IPublisherSdk {
   void QueueOutcome(const std::string& position, AdCompletion outcome);
   // How an ad ends when nothing is queued for its position (an ad that is not ready ends NotReady).
   void SetDefaultOutcome(AdCompletion outcome) { m_defaultOutcome = outcome; }
+  // How every ad at `position` ends when nothing is queued for it (before the default outcome).
+  void SetOutcome(const std::string& position, AdCompletion outcome) { m_outcomes[position] = outcome; }
   // Completes the oldest waiting ad at `position` with its outcome (or `outcome`); false when none waits.
   bool Complete(const std::string& position, std::optional<AdCompletion> outcome = std::nullopt);
   // Completes every waiting ad in the order they were opened; returns how many.
@@ -81,6 +83,7 @@ class ScriptedPublisherSdk final : public IPublisherSdk {
   AdCompletionMode m_mode = AdCompletionMode::Manual;
   AdCompletion m_defaultOutcome;
   std::map<std::string, std::deque<AdCompletion>> m_queued;
+  std::map<std::string, AdCompletion> m_outcomes;
   std::deque<Pending> m_pending;
   std::map<std::string, bool> m_ready;
   bool m_allReady = true;

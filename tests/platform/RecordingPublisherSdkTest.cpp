@@ -183,6 +183,24 @@ TEST(RecordingPublisherSdk, AnAdAtAPositionThatIsNotReadyEndsNotReadyUnlessScrip
   EXPECT_EQ(results, (std::vector<AdResult>{AdResult::NotReady, AdResult::Failed, AdResult::Success}));
 }
 
+TEST(RecordingPublisherSdk, AnOutcomeSetForAPositionHoldsForEveryAdThereAfterTheQueue) {
+  RecordingPublisherSdk sdk;
+  sdk.Script().SetCompletionMode(AdCompletionMode::Immediate);
+  sdk.Script().SetOutcome("skin", {AdResult::Failed, true});
+  sdk.Script().QueueOutcome("skin", {AdResult::Success, false});
+  std::vector<std::string> results;
+  auto keep = [&results](const AdCompletion& done) {
+    results.push_back(std::string(AdResultName(done.result)) + (done.playAgain ? "+again" : ""));
+  };
+  sdk.ShowAd("skin", keep);  // the queue first
+  sdk.ShowAd("skin", keep);
+  sdk.ShowAd("skin", keep);
+  sdk.ShowAd("gift_mfzs", keep);  // other positions keep the default
+  sdk.Script().SetReady("skin", false);
+  sdk.ShowAd("skin", keep);  // not ready wins over the position's outcome
+  EXPECT_EQ(results, (std::vector<std::string>{"success", "failed+again", "failed+again", "success", "not_ready"}));
+}
+
 TEST(RecordingPublisherSdk, ImmediateCompletionHappensInsideShowAd) {
   RecordingPublisherSdk sdk;
   sdk.Script().SetCompletionMode(AdCompletionMode::Immediate);

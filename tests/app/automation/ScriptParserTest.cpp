@@ -108,7 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "field 'value' does not fit 'level': an int cannot be 1.5"},
         BadScript{R"([{"do": "save", "key": "mine", "value": 1}])",
                   "'mine' is not a key this game saves: give its 'kind'"},
-        BadScript{R"([{"do": "screenshot"}])", "step 1 (screenshot): field 'file' is missing"}));
+        BadScript{R"([{"do": "screenshot"}])", "step 1 (screenshot): field 'file' is missing"},
+        BadScript{R"({"sdk": "real", "steps": []})", "script: field 'sdk' must be \"desktop\" or \"scripted\""},
+        BadScript{R"([{"do": "sdk"}])", "step 1 (sdk): needs 'set' or 'outcome'"},
+        BadScript{R"([{"do": "sdk", "outcome": "maybe"}])", "field 'outcome' must be \"success\", \"failure\""},
+        BadScript{R"([{"do": "sdk", "outcome": "notReady", "playAgain": true}])",
+                  "field 'playAgain' goes with a success"},
+        BadScript{R"([{"do": "sdk", "outcome": "success", "once": true}])", "field 'once' needs a 'position'"},
+        BadScript{R"([{"do": "sdk", "set": {"ISOPPO": true}, "position": "skin"}])", "go with 'outcome'"},
+        BadScript{R"([{"do": "sdk", "set": {"positions": {"skin": 1}}}])", "field 'set.positions' must be a text"},
+        BadScript{R"([{"do": "sdk", "set": []}])", "field 'set' must be an object of settings"},
+        BadScript{R"([{"do": "sdk", "set": 3}])", "field 'set' must be an object of settings"},
+        BadScript{R"([{"do": "sdk", "set": "ISOPPO"}])", "field 'set' must hold KEY=VALUE texts"},
+        BadScript{R"([{"do": "sdk", "set": ["vlogo=1", false]}])", "field 'set' must hold KEY=VALUE texts"}));
 
 TEST(ScriptParser, ReportsAMissingFile) {
   const ParsedScript parsed = LoadScriptFile("/nonexistent/velmora-script.json");

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/automation/InputProbe.h"
-#include "app/automation/PointerTarget.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
@@ -29,17 +28,7 @@ class Timer : public Engine::Behaviour {
   }
 };
 
-// Tells the test where it sits on the screen, as a UI rectangle or a collider would.
-class ScreenSpot : public Engine::Behaviour {
- public:
-  Engine::Vector2 point{0.0F, 0.0F};
-};
-const bool kSpotLocator = App::ScreenLocators::Register(1000, "test spot", [](const GameObject& object) {
-  const auto* spot = object.GetComponent<ScreenSpot>();
-  return spot != nullptr ? std::optional<Engine::Vector2>(spot->point) : std::nullopt;
-});
-
-// A code-built scene: a door that a timer opens after 0.5 s, a pause watcher, a probe at a spot.
+// A code-built scene: a door that a timer opens after 0.5 s and a pause watcher.
 void RegisterTimerScene(Journal& journal) {
   Engine::SceneRegistry::Register("TimerScene", [&journal](World& world) {
     GameObject* door = world.CreateGameObject("Door");
@@ -48,9 +37,6 @@ void RegisterTimerScene(Journal& journal) {
     GameObject* watcher = world.CreateGameObject("Watcher");
     auto* recorder = watcher->AddComponent<HookRecorder>();
     recorder->journal = &journal;
-    GameObject* button = world.CreateGameObject("Button");
-    button->AddComponent<ScreenSpot>()->point = {400.0F, 100.0F};
-    button->AddComponent<App::InputProbe>()->rect = {380.0F, 80.0F, 40.0F, 40.0F};
     return true;
   });
 }
@@ -115,22 +101,6 @@ TEST(ScriptRunner, DragsMoveTheProbeWhereThePressBegan) {
   EXPECT_NEAR(left.y, 2.0F, 1e-4F);
   EXPECT_EQ(right, Engine::Vector3(1.0F, 0.0F, 0.0F));
   EXPECT_EQ(drags, 5U);
-}
-
-TEST(ScriptRunner, ObjectTargetsAimAtWhereTheLocatorPutsThem) {
-  Journal journal;
-  RegisterTimerScene(journal);
-  std::vector<std::string> taps;
-  SessionSettings settings;
-  settings.scene = "TimerScene";
-  settings.inspect = [&](World&) { taps = ProbeEvents("tap"); };
-  const SessionResult result = PlayScript(R"([
-    {"do": "tap", "object": "Button"},
-    {"do": "tap", "object": "Button", "offset": [30, 0]}
-  ])",
-                                          settings);
-  EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(taps, std::vector<std::string>{"Button tap"}) << "the offset tap lands outside the probe";
 }
 
 TEST(ScriptRunner, GesturesAndWaitsTakeTheirFrames) {
@@ -277,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "found [-1, 0, 0]"},
         FailingCheck{R"({"do": "tap", "object": "Lamp"})",
                      "script step 2 (tap) failed: expected a point to tap at 'Lamp', found it has no place on the "
-                     "screen (looked for: UI rectangle or collider or test spot)"},
+                     "screen (looked for: a UI rectangle or a collider in front of the main camera)"},
         FailingCheck{R"({"do": "drag", "fromObject": "Nobody", "to": [1, 1]})",
                      "script step 2 (drag) failed: expected a point to drag from at 'Nobody', found no such object"}));
 
