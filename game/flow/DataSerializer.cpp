@@ -170,22 +170,34 @@ bool DataSerializer::ExistsData(const std::string& key) const {
 }
 
 bool DataSerializer::Apply(const std::string& key) {
+  bool renamed = false;
+  const bool ok = ApplyOne(key, renamed);
+  if (renamed) SyncDirectory(m_directory);
+  return ok;
+}
+
+bool DataSerializer::Apply() {
+  bool ok = true;
+  bool renamed = false;
+  for (const auto& key : CachedKeys()) ok = ApplyOne(key, renamed) && ok;
+  // One flush of the folder makes every rename of the pass durable.
+  if (renamed) SyncDirectory(m_directory);
+  return ok;
+}
+
+bool DataSerializer::ApplyOne(const std::string& key, bool& renamed) {
   auto it = m_cache.find(key);
   if (it == m_cache.end() || it->second.Saved) return true;
   if (it->second.Disabled) {
     DeleteFile(key);
     m_cache.erase(it);
+    renamed = true;
     return true;
   }
   if (!WriteFile(key, it->second.Data)) return false;
   it->second.Saved = true;
+  renamed = true;
   return true;
-}
-
-bool DataSerializer::Apply() {
-  bool ok = true;
-  for (const auto& key : CachedKeys()) ok = Apply(key) && ok;
-  return ok;
 }
 
 void DataSerializer::RemoveData(const std::string& key, bool withApply) {
@@ -259,7 +271,6 @@ bool DataSerializer::WriteFile(const std::string& key, const SaveValue& value) {
     error = "cannot rename " + temporary.string() + " to " + path.string() + ": " + ErrnoText(errno);
     ok = false;
   }
-  if (ok) SyncDirectory(m_directory);
   std::error_code ec;
   if (fs::exists(temporary, ec)) fs::remove(temporary, ec);
   if (!ok) {

@@ -105,6 +105,9 @@ class DataSerializer {
 
  private:
   void SetAny(const std::string& key, const std::any& value, bool withApply);
+  // Steps 1 to 3 of a key's write; `renamed` is set when the folder changed.
+  bool ApplyOne(const std::string& key, bool& renamed);
+  // Writes a temporary file, flushes it to disk and renames it over the key's file.
   bool WriteFile(const std::string& key, const SaveValue& value);
   void DeleteFile(const std::string& key);
 

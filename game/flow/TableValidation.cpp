@@ -1,5 +1,5 @@
 // Content checks of the flow tables for `velmora validate`: every level row
-// names an existing level scene and a stage from 1, relation and fake-reward
+// names an existing level scene and a stage its scene has, relation and fake-reward
 // rows are complete, and no fake-reward row is hidden behind an earlier one.
 #include <set>
 
@@ -9,6 +9,7 @@
 #include "game/flow/AppConst.h"
 #include "game/flow/FakeRewardMaster.h"
 #include "game/flow/LevelMaster.h"
+#include "game/flow/LevelStages.h"
 #include "game/flow/RelationMaster.h"
 #include "game/flow/SceneNames.h"
 
@@ -57,7 +58,13 @@ void CheckLevels(LoadReport& report) {
           Problem(report, name, levelPath + ".scene", "'" + level.scene + "' is not a level scene");
         else if (!Engine::SceneRegistry::Exists(level.scene))
           Problem(report, name, levelPath + ".scene", "no scene named '" + level.scene + "'");
-        if (level.stage < 1) Problem(report, name, levelPath + ".stage", "stages are numbered from 1");
+        if (level.stage < 1) {
+          Problem(report, name, levelPath + ".stage", "stages are numbered from 1");
+        } else if (auto count = LevelStages::Count(level.scene); count && level.stage > *count) {
+          Problem(
+              report, name, levelPath + ".stage",
+              "'" + level.scene + "' has " + std::to_string(*count) + " stages, not " + std::to_string(level.stage));
+        }
       }
     }
   }

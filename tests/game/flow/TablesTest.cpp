@@ -10,6 +10,7 @@
 #include "game/flow/AppConst.h"
 #include "game/flow/FakeRewardMaster.h"
 #include "game/flow/LevelMaster.h"
+#include "game/flow/LevelStages.h"
 #include "game/flow/RelationMaster.h"
 #include "game/flow/RemoteConfigManager.h"
 #include "game/flow/StageMaster.h"
@@ -170,8 +171,10 @@ TEST_F(TablesByNameTest, AMissingTableReadsAsEmpty) {
 
 TEST(TableValidationTest, BrokenRowsAreNamedByFileAndField) {
   AssetDatabase::Initialize({AssetDatabase::DefaultRoot(), fs::path(VELMORA_TEST_FIXTURES) / "broken_tables"});
+  LevelStages::Register("CountedLevel", [] { return 3; });
   Engine::LoadReport report;
   Engine::Validation::Run(report);
+  LevelStages::Unregister("CountedLevel");
   struct Expected {
     const char* component;
     const char* field;
@@ -183,6 +186,7 @@ TEST(TableValidationTest, BrokenRowsAreNamedByFileAndField) {
       {"LevelMasterPack", "masters[0].dates[0].levels[2].scene", "a level needs a scene"},
       {"LevelMasterPack", "masters[0].dates[0].levels[2].stage", "stages are numbered from 1"},
       {"LevelMasterPack", "masters[0].dates[1].levels", "a date needs at least one level"},
+      {"LevelMasterPack", "masters[0].dates[0].levels[3].stage", "'CountedLevel' has 3 stages, not 9"},
       {"RelationMaster", "relations[0].name", "a relation row needs the name of its drama"},
       {"RelationMaster", "relations[1].prefab", "a relation row needs a drama template"},
       {"RelationMaster", "relations[2].name", "a second relation row named 'Twice'"},
@@ -192,6 +196,8 @@ TEST(TableValidationTest, BrokenRowsAreNamedByFileAndField) {
       {"FakeRewardMasterPack", "masters[0].data[2].prefab", "a fake-reward row needs the item to show"},
       {"AppConst", "appleID", "the store identifier is empty"},
   };
+  for (const auto& error : report.Errors())
+    EXPECT_NE(error.field, "masters[0].dates[0].levels[4].stage") << "stage 3 of 3 exists";
   for (const Expected& e : expected) {
     bool found = false;
     for (const auto& error : report.Errors())
