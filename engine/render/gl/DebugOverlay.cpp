@@ -11,6 +11,8 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/gl/GraphicsWindow.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FontLibrary.h"
 
 namespace Velmora::Engine::Gl {
 
@@ -41,6 +43,10 @@ bool DebugOverlay::ProcessEvent(const SDL_Event& event) {
 }
 
 std::string DebugOverlay::ObjectUnderPointer(World& world, Vector2 screenPoint) {
+  // What a tap there would reach (the UI, then scene colliders), else the nearest drawn object.
+  if (const auto* events = world.FindSystem<EventSystem>())
+    for (const RaycastResult& hit : events->RaycastAll(screenPoint))
+      if (hit.gameObject) return hit.gameObject->GetTransform().Path();
   const Vector2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
   const auto view = MainCameraView(world, size.x / size.y);
   if (!view) return "";
@@ -92,8 +98,24 @@ void DrawEntry(const DebugEntry& entry, int index) {
 
 }  // namespace
 
+void DebugOverlay::LoadFonts() {
+  m_fontsLoaded = true;
+  // The game's own font, so that Chinese names and labels read (built the first time the overlay shows).
+  const Font& main = FontLibrary::Instance().Main();
+  if (!main.HasOutlines()) return;
+  ImFontConfig config;
+  config.FontNo = main.FaceIndex();
+  ImGuiIO& io = ImGui::GetIO();
+  if (io.Fonts->AddFontFromFileTTF(main.Path().c_str(), 16.0F, &config,
+                                   io.Fonts->GetGlyphRangesChineseSimplifiedCommon()) == nullptr)
+    return;
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
 void DebugOverlay::Draw(World& world, const OverlayFigures& figures) {
   if (!m_visible) return;
+  if (!m_fontsLoaded) LoadFonts();
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();

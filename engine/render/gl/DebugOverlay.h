@@ -38,12 +38,15 @@ class DebugOverlay {
   // Draws the overlay (when visible) into the bound framebuffer, of the window's pixel size.
   void Draw(World& world, const OverlayFigures& figures);
 
-  // The name path of the object under the screen point (UI first, then the scene), or "".
+  // The path of the object under the screen point: what a tap would reach
+  // (UI first, then scene colliders), else the nearest drawn object; "" for none.
   static std::string ObjectUnderPointer(World& world, Vector2 screenPoint);
 
  private:
+  void LoadFonts();
   GraphicsWindow& m_window;
   bool m_visible = false;
+  bool m_fontsLoaded = false;
 };
 
 }  // namespace Velmora::Engine::Gl

@@ -8,6 +8,9 @@
 #include "engine/core/Screen.h"
 #include "engine/render/DebugPanels.h"
 #include "engine/render/gl/DebugOverlay.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/common/RenderHarness.h"
 
 namespace Velmora::Tests {
@@ -72,6 +75,15 @@ TEST_F(DebugOverlayTest, NamesTheObjectUnderThePointer) {
   ASSERT_TRUE(box);
   EXPECT_EQ(Gl::DebugOverlay::ObjectUnderPointer(world, {box->x, box->y}), "Box");
   EXPECT_EQ(Gl::DebugOverlay::ObjectUnderPointer(world, {1, size.y - 1}), "");
+
+  // A UI button over the box is what a tap there reaches.
+  GameObject* canvas = world.CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* button = world.CreateGameObject("Button", &canvas->GetTransform());
+  RectTransform::Of(*button).sizeDelta = {2000, 4000};
+  button->AddComponent<Image>();
+  world.Step(1.0F / 60.0F);
+  EXPECT_EQ(Gl::DebugOverlay::ObjectUnderPointer(world, {box->x, box->y}), "Canvas/Button");
 }
 
 }  // namespace
