@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/RelationUtil.h"
 #include "game/flow/SaveData.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "tests/common/SaveSandbox.h"
@@ -38,9 +38,9 @@ class FlowHarness {
     world = std::make_unique<Engine::World>();
     sandbox.PointWorld(*world);
     sandbox.Reopen();
-    SaveData::Initialize();
-    GameManager::Initialize();
-    RelationUtil::Initialize();
+    // As the app does: every start-up hook once for this launch, in their fixed order.
+    Engine::StartupHooks::ResetRunState();
+    Engine::StartupHooks::RunAll();
     if (!firstScene.empty() && !world->LoadSceneNow(firstScene))
       throw std::runtime_error("no scene '" + firstScene + "'");
     return *world;

@@ -9,6 +9,7 @@
 
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/DataSerializer.h"
@@ -99,6 +100,25 @@ TEST_F(FlowScenesTest, ALaunchKilledInTheLoadingSceneIsRoutedAsReturning) {
   EXPECT_EQ(SaveData::StartLevel(), 0) << "no level was ever entered";
   Frames(1);
   EXPECT_EQ(Scene(), "Room");
+}
+
+TEST(StartupOrderTest, TheFlowsHooksRunInOneFixedOrder) {
+  std::vector<std::string> flow;
+  for (const auto& name : Engine::StartupHooks::OrderedNames())
+    if (name == "SaveData.Initialize" || name == "GameManager.Initialize" || name == "RelationUtil.Initialize")
+      flow.push_back(name);
+  EXPECT_EQ(flow,
+            (std::vector<std::string>{"SaveData.Initialize", "GameManager.Initialize", "RelationUtil.Initialize"}));
+}
+
+TEST_F(FlowScenesTest, ALaunchSeedsTheRelationAndSetsTheFrameRate) {
+  SaveData::SetLevel(5);  // the second level of the second date
+  SaveData::Apply();
+  Launch();
+  EXPECT_EQ(SaveData::Relation(), 2);
+  EXPECT_FLOAT_EQ(SaveData::RelationGauge(), 1.0F / 5.0F);
+  EXPECT_EQ(world->GetApplication().TargetFrameRate(), 60);
+  EXPECT_EQ(world->GetApplication().VSyncCount(), 0);
 }
 
 TEST(LoadingSceneTest, RoutesByFirstLaunchAndTheIntroductionSwitch) {
