@@ -30,7 +30,8 @@ class ExpectStep final : public Step {
 
 ScriptStep ReadStep(const nlohmann::json& json, int number) {
   if (!json.is_object())
-    throw ScriptError(fmt::format("step {}: must be an object with \"do\" or \"expect\", not {}", number, json.dump()));
+    throw ScriptError(
+        fmt::format("step {}: must be an object with \"do\" or \"expect\", not {}", number, ShortJson(json)));
   const bool isAction = json.contains("do");
   const bool isCheck = json.contains("expect");
   if (isAction == isCheck)
@@ -102,8 +103,18 @@ ScriptSettings ReadSettings(const nlohmann::json& json) {
 ParsedScript ParseScript(const std::string& text) {
   ParsedScript parsed;
   nlohmann::json json;
+  // No script nests deeper than a handful of levels; a hostile one that nests
+  // thousands deep would exhaust the stack when its values are printed or freed.
+  constexpr int kMaxDepth = 64;
+  struct TooDeep {};
   try {
-    json = nlohmann::json::parse(text);
+    json = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+      if (depth > kMaxDepth) throw TooDeep{};
+      return true;
+    });
+  } catch (const TooDeep&) {
+    parsed.error = fmt::format("script nests deeper than {} levels", kMaxDepth);
+    return parsed;
   } catch (const nlohmann::json::parse_error& e) {
     std::string what = e.what();
     if (const auto at = what.find("parse error"); at != std::string::npos) what = what.substr(at);

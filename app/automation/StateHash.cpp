@@ -17,7 +17,9 @@ constexpr const char* kSaveFolder = "serialize_data";
 }  // namespace
 
 std::string StateHashInput(Engine::World& world) {
-  std::string input = DumpObjectTree(world).dump() + "\n";
+  // Names set by code may hold any bytes: replace what is not UTF-8 rather than throw.
+  std::string input =
+      DumpObjectTree(world).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
   namespace fs = std::filesystem;
   const fs::path folder = fs::path(world.GetApplication().DataDirectory()) / kSaveFolder;
   std::error_code ec;

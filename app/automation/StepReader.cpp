@@ -8,12 +8,14 @@
 
 namespace Velmora::App {
 
-namespace {
-std::string Shown(const nlohmann::json& value) {
-  std::string text = value.dump();
+std::string ShortJson(const nlohmann::json& value) {
+  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (text.size() > 60) text = text.substr(0, 57) + "...";
   return text;
 }
+
+namespace {
+std::string Shown(const nlohmann::json& value) { return ShortJson(value); }
 std::string Bounds(double min, double max) {
   if (max >= 1e300) return fmt::format("of {} or more", min);
   return fmt::format("from {} to {}", min, max);

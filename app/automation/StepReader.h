@@ -15,6 +15,9 @@
 
 namespace Velmora::App {
 
+// A JSON value as a message shows it: compact, and cut short past a line.
+std::string ShortJson(const nlohmann::json& value);
+
 class StepReader {
  public:
   StepReader(const nlohmann::json& object, int stepNumber, std::string kind, std::string prefix = "");

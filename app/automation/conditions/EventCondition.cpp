@@ -72,7 +72,7 @@ class EventCount final : public Condition {
 std::unique_ptr<Condition> ReadEvent(StepReader& reader) {
   std::string type = reader.String("type");
   nlohmann::json data = reader.OptionalValue("data").value_or(nlohmann::json::object());
-  if (!data.is_object()) reader.Fail("data", "must be an object of the fields to match, not " + data.dump());
+  if (!data.is_object()) reader.Fail("data", "must be an object of the fields to match, not " + ShortJson(data));
   std::optional<int> sinceStep;
   if (auto since = reader.OptionalInteger("sinceStep", 1, reader.StepNumber())) sinceStep = static_cast<int>(*since);
   CountRule rule = CountRule::Read(reader, CountRule{{}, 1, {}});

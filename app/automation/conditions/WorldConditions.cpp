@@ -182,7 +182,7 @@ std::unique_ptr<Condition> ReadPosition(StepReader& reader) {
   const nlohmann::json& near = reader.Value("near");
   const bool ok =
       near.is_array() && near.size() == 3 && near[0].is_number() && near[1].is_number() && near[2].is_number();
-  if (!ok) reader.Fail("near", "must be a position [x, y, z], not " + near.dump());
+  if (!ok) reader.Fail("near", "must be a position [x, y, z], not " + ShortJson(near));
   const Engine::Vector3 point(near[0].get<float>(), near[1].get<float>(), near[2].get<float>());
   const auto tolerance = static_cast<float>(reader.OptionalNumber("tolerance", 0.0, 1e9).value_or(0.01));
   return std::make_unique<ObjectPosition>(std::move(object), point, tolerance, reader.Bool("local", false));

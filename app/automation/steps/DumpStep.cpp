@@ -21,7 +21,8 @@ class DumpStep final : public Step {
       return StepResult::Passed();
     }
     std::ofstream file(m_file, std::ios::binary | std::ios::trunc);
-    file << DumpObjectTree(context.GetWorld()).dump(2) << "\n";
+    file << DumpObjectTree(context.GetWorld()).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+         << "\n";
     file.close();
     if (!file)
       return StepResult::Failed("the object tree written to '" + m_file + "'", "the file could not be written");

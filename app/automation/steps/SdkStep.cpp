@@ -42,7 +42,7 @@ std::unique_ptr<Step> ReadSdk(StepReader& reader) {
       const std::string text = entry.is_string() ? entry.get<std::string>() : "";
       const auto eq = text.find('=');
       if (!entry.is_string() || eq == std::string::npos || eq == 0)
-        reader.Fail("set", "must hold KEY=VALUE texts as --sdk takes them, not " + entry.dump());
+        reader.Fail("set", "must hold KEY=VALUE texts as --sdk takes them, not " + ShortJson(entry));
       step->settings.emplace_back(text.substr(0, eq), text.substr(eq + 1));
     };
     if (set->is_object() && !set->empty()) {

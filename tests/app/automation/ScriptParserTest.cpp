@@ -122,6 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"do": "sdk", "set": "ISOPPO"}])", "field 'set' must hold KEY=VALUE texts"},
         BadScript{R"([{"do": "sdk", "set": ["vlogo=1", false]}])", "field 'set' must hold KEY=VALUE texts"}));
 
+TEST(ScriptParser, RefusesAScriptNestedTooDeepInsteadOfExhaustingTheStack) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  for (const std::string& text : {deep, R"([{"do": "wait", "frames": )" + deep + "}]"}) {
+    const ParsedScript parsed = ParseScript(text);
+    EXPECT_FALSE(parsed.script);
+    EXPECT_EQ(parsed.error, "script nests deeper than 64 levels");
+  }
+}
+
 TEST(ScriptParser, ReportsAMissingFile) {
   const ParsedScript parsed = LoadScriptFile("/nonexistent/velmora-script.json");
   EXPECT_FALSE(parsed.script);

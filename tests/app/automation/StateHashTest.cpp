@@ -34,45 +34,44 @@ TEST_P(StateHashSees, TheChangesARunCanMake) {
   EXPECT_EQ(App::StateHash(world) != before, GetParam().changesHash) << App::StateHashInput(world);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StateHashSees,
-                         testing::Values(Change{"NothingChanged",
-                                                [](Engine::World&, Engine::GameObject&, const TempDir&) {}, false},
-                                         Change{"AFloatsLastBits",
-                                                [](Engine::World&, Engine::GameObject& root, const TempDir&) {
-                                                  root.GetTransform().SetPosition({1e-6F, 0.0F, -1e-6F});
-                                                },
-                                                false},
-                                         Change{"APosition",
-                                                [](Engine::World&, Engine::GameObject& root, const TempDir&) {
-                                                  root.GetTransform().SetPosition({0.01F, 0.0F, 0.0F});
-                                                },
-                                                true},
-                                         Change{"AChildsActiveFlag",
-                                                [](Engine::World&, Engine::GameObject& root, const TempDir&) {
-                                                  root.GetTransform().GetChild(0)->GetGameObject().SetActive(false);
-                                                },
-                                                true},
-                                         Change{"AnObjectAdded",
-                                                [](Engine::World& world, Engine::GameObject&, const TempDir&) {
-                                                  world.CreateGameObject("Extra");
-                                                },
-                                                true},
-                                         Change{"ARotation",
-                                                [](Engine::World&, Engine::GameObject& root, const TempDir&) {
-                                                  root.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 90.0F});
-                                                },
-                                                true},
-                                         Change{"ASavedValuesBytes",
-                                                [](Engine::World&, Engine::GameObject&, const TempDir& dir) {
-                                                  dir.Write("serialize_data/aa", std::string("\0\x02", 2));
-                                                },
-                                                true},
-                                         Change{"ASavedValueAdded",
-                                                [](Engine::World&, Engine::GameObject&, const TempDir& dir) {
-                                                  dir.Write("serialize_data/bb", "x");
-                                                },
-                                                true}),
-                         [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateHashSees,
+    testing::Values(
+        Change{"NothingChanged", [](Engine::World&, Engine::GameObject&, const TempDir&) {}, false},
+        Change{"AFloatsLastBits",
+               [](Engine::World&, Engine::GameObject& root, const TempDir&) {
+                 root.GetTransform().SetPosition({1e-6F, 0.0F, -1e-6F});
+               },
+               false},
+        Change{"APosition",
+               [](Engine::World&, Engine::GameObject& root, const TempDir&) {
+                 root.GetTransform().SetPosition({0.01F, 0.0F, 0.0F});
+               },
+               true},
+        Change{"AChildsActiveFlag",
+               [](Engine::World&, Engine::GameObject& root, const TempDir&) {
+                 root.GetTransform().GetChild(0)->GetGameObject().SetActive(false);
+               },
+               true},
+        Change{"AnObjectAdded",
+               [](Engine::World& world, Engine::GameObject&, const TempDir&) { world.CreateGameObject("Extra"); },
+               true},
+        Change{"ARotation",
+               [](Engine::World&, Engine::GameObject& root, const TempDir&) {
+                 root.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 90.0F});
+               },
+               true},
+        Change{"ASavedValuesBytes",
+               [](Engine::World&, Engine::GameObject&, const TempDir& dir) {
+                 dir.Write("serialize_data/aa", std::string("\0\x02", 2));
+               },
+               true},
+        Change{"ANameThatIsNotUtf8",
+               [](Engine::World&, Engine::GameObject& root, const TempDir&) { root.SetName("Root\xff"); }, true},
+        Change{"ASavedValueAdded",
+               [](Engine::World&, Engine::GameObject&, const TempDir& dir) { dir.Write("serialize_data/bb", "x"); },
+               true}),
+    [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Velmora::Tests
