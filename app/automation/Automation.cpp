@@ -95,12 +95,16 @@ int Automation::Finish(Runner& runner, int runExitCode) {
       code = m_runner->ExitCode();
     }
   }
+  if (m_recorder) m_recorder->Stop();
   if (m_recorder && !m_recorder->Write(m_options.recordFile)) {
     m_err << "velmora: cannot write the recording '" << m_options.recordFile << "'\n";
     if (code == 0) code = 1;
   }
   if (m_options.stateHash) m_out << "state-hash: " << StateHash(runner.GetWorld()) << "\n";
   m_out.flush();
+  // The runner (and its world) may go before this driver does: keep nothing that points into it.
+  m_recorder.reset();
+  m_runner.reset();
   return code;
 }
 

@@ -32,7 +32,8 @@ class Automation {
   // the first scene, and once that scene has loaded the recording starts and
   // the script's first steps run.
   void Hook(Runner& runner);
-  // After the run: ends the script, writes the recording, prints the state hash; the exit code.
+  // After the run, while the runner's world still exists: ends the script,
+  // writes the recording, prints the state hash and lets go of the world; the exit code.
   int Finish(Runner& runner, int runExitCode);
 
  private:

@@ -41,9 +41,14 @@ nlohmann::ordered_json StepFor(const Engine::InputEvent& event) {
 }
 }  // namespace
 
-Recorder::~Recorder() {
+Recorder::~Recorder() { Stop(); }
+
+void Recorder::Stop() {
   if (m_world != nullptr && m_listener != 0)
     if (auto* input = m_world->FindSystem<Engine::Input>()) input->RemovePushListener(m_listener);
+  m_listener = 0;
+  m_endFrame = m_world != nullptr ? m_world->GetTime().frameCount : m_endFrame;
+  m_world = nullptr;
 }
 
 void Recorder::Start(Engine::World& world, Header header) {
@@ -72,7 +77,7 @@ nlohmann::ordered_json Recorder::ToScript() const {
     waitUntil(entry.frame);
     steps.push_back(StepFor(entry.event));
   }
-  if (m_world != nullptr) waitUntil(m_world->GetTime().frameCount);
+  waitUntil(m_world != nullptr ? m_world->GetTime().frameCount : m_endFrame);
   script["steps"] = steps;
   return script;
 }

@@ -38,6 +38,8 @@ class Recorder {
   nlohmann::ordered_json ToScript() const;
   // Writes ToScript() to the file; false when it cannot be written.
   bool Write(const std::string& path) const;
+  // Stops listening and lets go of the world (before the world goes away).
+  void Stop();
 
  private:
   struct Entry {
@@ -47,6 +49,7 @@ class Recorder {
   Engine::World* m_world = nullptr;
   int m_listener = 0;
   int m_startFrame = 0;
+  int m_endFrame = 0;
   Header m_header;
   std::vector<Entry> m_entries;
 };
