@@ -2,6 +2,8 @@
 // the field, and never crashes; a good one parses to its steps.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/automation/ScriptParser.h"
 
 namespace Velmora::App {
@@ -129,6 +131,17 @@ TEST(ScriptParser, RefusesAScriptNestedTooDeepInsteadOfExhaustingTheStack) {
     EXPECT_FALSE(parsed.script);
     EXPECT_EQ(parsed.error, "script nests deeper than 64 levels");
   }
+}
+
+TEST(ScriptParser, TheReadmesExampleScriptParses) {
+  std::ifstream file(VELMORA_TEST_FIXTURES "/../../README.md");
+  const std::string readme{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const auto start = readme.find("```json\n", readme.find("A script is JSON"));
+  ASSERT_NE(start, std::string::npos);
+  const auto end = readme.find("```", start + 8);
+  const ParsedScript parsed = ParseScript(readme.substr(start + 8, end - start - 8));
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  EXPECT_EQ(parsed.script->steps.size(), 13U);
 }
 
 TEST(ScriptParser, ReportsAMissingFile) {
