@@ -1,0 +1,316 @@
+// The level frame and the result screens played through the real game
+// manager on the tap-to-clear test level (Test.TapLevelScene): the clear and
+// game-over sequences with the interstitial step, the booked clear, the
+// claims and no thanks, the rewarded skip and the relation result's steps.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/FrameAds.h"
+#include "game/result/ResultObjectController_Relation.h"
+#include "tests/common/UiTestKit.h"
+#include "tests/game/flow/FlowHarness.h"
+#include "tests/game/flow/TapLevelScene.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using Platform::AdCompletion;
+using Platform::AdResult;
+using Result::ResultObjectController_Relation;
+
+class GameSceneBaseTest : public ::testing::Test, protected FlowHarness {
+ protected:
+  void SetUp() override {
+    assets.Write("tables/LevelMasterPack.json", TempAssets::LevelPack({3, 5, 4}, "TapLevel"));
+    UseAssets();
+    Launch();
+    SaveData::SetRelation(1);
+    SaveData::SetGiftSkin("gift_girl");
+    SaveData::SetGiftGauge(0.0F);
+  }
+  void TearDown() override {
+    FrameAds::interstitial = [](std::function<void()> close) { close(); };
+  }
+
+  TapLevelScene& Play() {
+    GameManager::StartLevel();
+    Frames(2);
+    auto* level = world->FindObjectOfType<TapLevelScene>();
+    if (level == nullptr) throw std::runtime_error("the tap level did not load");
+    return *level;
+  }
+  Engine::GameObject& Find(const std::string& path) {
+    // Inactive objects too: the result and the panels start hidden.
+    const auto slash = path.find('/');
+    const std::string root = path.substr(0, slash);
+    for (Engine::GameObject* top : world->RootObjects()) {
+      if (top->Name() != root) continue;
+      if (slash == std::string::npos) return *top;
+      if (Engine::Transform* found = top->GetTransform().Find(path.substr(slash + 1))) return found->GetGameObject();
+    }
+    throw std::runtime_error("no object " + path);
+  }
+  template <class T>
+  T& Get(const std::string& path) {
+    T* c = Find(path).GetComponent<T>();
+    if (c == nullptr) throw std::runtime_error("no component on " + path);
+    return *c;
+  }
+  bool Shown(const std::string& path) { return Find(path).ActiveInHierarchy(); }
+  void TapObject(const std::string& path) { Tap(*world, Engine::RectTransform::Of(Find(path)).ScreenRect().Center()); }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60.0F) + 1); }
+  ResultObjectController_Relation& Screen() { return Get<ResultObjectController_Relation>("Canvas/Result/Relation"); }
+  static constexpr const char* kScreen = "Canvas/Result/Relation";
+  // Clears by a tap and plays up to the open result screen.
+  ResultObjectController_Relation& ClearToResult(TapLevelScene& level) {
+    Get<Engine::Button>("Canvas/ClearTap").Click();
+    Seconds(1.8F);
+    return Screen();
+  }
+};
+
+TEST_F(GameSceneBaseTest, ClearShowsTheResultAfterTheInterstitialBooksOneFrameLaterAndAFreeClaimLeadsToTheNextLevel) {
+  SaveData::SetLevel(2);
+  std::function<void()> close;
+  FrameAds::interstitial = [&close](std::function<void()> onClose) { close = std::move(onClose); };
+  TapLevelScene& level = Play();
+  EXPECT_EQ(level.initStages, std::vector<int>{2});
+  Get<Engine::Button>("Canvas/ClearTap").Click();
+  EXPECT_FALSE(Shown("Canvas/Skip")) << "the in-game buttons go at once";
+  EXPECT_FALSE(Shown("Canvas/Room"));
+  Seconds(1.8F);
+  ASSERT_TRUE(close) << "the interstitial is asked for after the wait";
+  Seconds(1.0F);
+  EXPECT_FALSE(Shown("Canvas/Result")) << "the result waits for the interstitial's close";
+  close();
+  Frames(1);
+  EXPECT_TRUE(Shown("Canvas/Result"));
+  EXPECT_TRUE(Find("Confetti").ActiveSelf());
+  EXPECT_FALSE(Shown("Canvas/Result/Plain")) << "relation_result picks the relation screen";
+  EXPECT_EQ(Get<Engine::Text>("Canvas/Result/Level").text, "关卡 2") << "the caption names the level just cleared";
+  EXPECT_EQ(SaveData::Level(), 2) << "the clear is booked one frame later";
+  Frames(1);
+  EXPECT_EQ(SaveData::Level(), 3);
+
+  ResultObjectController_Relation& screen = Screen();
+  screen.OnRelationNextClick(true);
+  Frames(1);
+  EXPECT_FALSE(screen.claimMovieIcon->ActiveSelf()) << "the first claim ever is free";
+  const int coins = SaveData::Coin();
+  Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
+  EXPECT_TRUE(SaveData::AdditionalReward());
+  EXPECT_GE(SaveData::Coin(), coins + 30);
+  EXPECT_TRUE(platform.sdk->CallsOf("ShowAd").empty() ||
+              platform.sdk->CallsOf("ShowAd").back()["position"] != "double_mfzs");
+  Seconds(1.1F);
+  Frames(2);
+  TapLevelScene& next = Play();
+  EXPECT_EQ(next.initStages, std::vector<int>{3});
+}
+
+struct ClaimCase {
+  float arrowFromMiddle;
+  bool vip;
+  int paid;
+};
+
+TEST_F(GameSceneBaseTest, AClaimPaysTenTimesTheMultiplierAtTheArrowPlusFiftyForABonusResult) {
+  const ClaimCase cases[] = {{50, false, 60},  {-100, false, 50}, {200, false, 40},
+                             {230, false, 30}, {50, true, 110},   {230, true, 80}};
+  for (const ClaimCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "arrow " << c.arrowFromMiddle << " vip " << c.vip);
+    SaveData::SetAdditionalReward(false);
+    TapLevelScene& level = Play();
+    level.vip = c.vip;
+    ResultObjectController_Relation& screen = ClearToResult(level);
+    screen.OnRelationNextClick(false);
+    Frames(1);
+    EXPECT_EQ(screen.bonusText->ActiveSelf(), c.vip);
+    const int coins = SaveData::Coin();
+    Engine::Transform& arrow = *screen.gaugeArrowImage;
+    Engine::Vector3 p = arrow.LocalPosition();
+    p.x = c.arrowFromMiddle;
+    arrow.SetLocalPosition(p);
+    Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
+    EXPECT_EQ(SaveData::Coin(), coins + c.paid);
+    EXPECT_FALSE(screen.claimButton->GetGameObject().ActiveSelf());
+    Seconds(1.2F);
+    EXPECT_TRUE(screen.IsFinished());
+    Frames(2);
+  }
+}
+
+TEST_F(GameSceneBaseTest, NoThanksPaysTenOrSixtyForABonusResultAndMovesOn) {
+  for (const bool vip : {false, true}) {
+    TapLevelScene& level = Play();
+    level.vip = vip;
+    const int startLevel = SaveData::Level();
+    ResultObjectController_Relation& screen = ClearToResult(level);
+    Frames(2);
+    screen.OnRelationNextClick(true);
+    Frames(2);
+    ASSERT_TRUE(screen.noThanksText->GetGameObject().ActiveSelf());
+    const int coins = SaveData::Coin();
+    TapObject(std::string(kScreen) + "/Second/NoThanks");
+    EXPECT_EQ(SaveData::Coin(), coins + (vip ? 60 : 10));
+    EXPECT_EQ(SaveData::Level(), startLevel + 1);
+    Frames(2);
+    auto* next = world->FindObjectOfType<TapLevelScene>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->initStages, std::vector<int>{startLevel + 1}) << "the next level has loaded";
+  }
+}
+
+TEST_F(GameSceneBaseTest, AClaimWhoseAdFailsPaysNothingKeepsTheButtonsAndFreezesTheArrow) {
+  SaveData::SetAdditionalReward(true);
+  TapLevelScene& level = Play();
+  ResultObjectController_Relation& screen = ClearToResult(level);
+  screen.OnRelationNextClick(true);
+  Frames(2);
+  EXPECT_TRUE(screen.claimMovieIcon->ActiveSelf());
+  const int coins = SaveData::Coin();
+  Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
+  const float frozenAt = screen.gaugeArrowImage->LocalPosition().x;
+  // While the video plays, no thanks is locked: the screen pays once.
+  screen.OnNoThanksDown();
+  EXPECT_EQ(SaveData::Coin(), coins);
+  ASSERT_TRUE(platform.sdk->Complete("double_mfzs", AdCompletion{AdResult::Failed}));
+  Frames(10);
+  EXPECT_EQ(SaveData::Coin(), coins);
+  EXPECT_TRUE(screen.claimButton->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(screen.noThanksText->GetGameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(screen.gaugeArrowImage->LocalPosition().x, frozenAt);
+  EXPECT_FALSE(screen.IsFinished());
+  // A second try that earns the reward pays at the frozen arrow.
+  Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
+  ASSERT_TRUE(platform.sdk->Complete("double_mfzs", AdCompletion{AdResult::Success}));
+  EXPECT_EQ(SaveData::Coin(), coins + 10 * Result::ResultObjectController::DetermineScale(-frozenAt));
+}
+
+TEST_F(GameSceneBaseTest, TappingTheGameOverPanelFinishesFalseOnceAndTheSameLevelStartsAgain) {
+  SaveData::SetLevel(4);
+  TapLevelScene& level = Play();
+  std::vector<bool> finishes;
+  level.OnGameFinishAsObservable().Subscribe([&finishes](bool v) { finishes.push_back(v); });
+  Get<Engine::Button>("Canvas/FailTap").Click();
+  Frames(2);
+  ASSERT_TRUE(Shown("Canvas/GameOver"));
+  EXPECT_FALSE(Shown("Canvas/Skip"));
+  EXPECT_EQ(platform.sdk->CallsOf("ReportLevelFail").back()["level"], "4");
+  // A clear tapped after the loss is refused.
+  Get<Engine::Button>("Canvas/ClearTap").Click();
+  Seconds(2.0F);
+  EXPECT_FALSE(Shown("Canvas/Result"));
+  TapObject("Canvas/GameOver");
+  EXPECT_EQ(finishes, std::vector<bool>{false});
+  Frames(2);
+  EXPECT_EQ(SaveData::Level(), 4);
+  TapLevelScene& again = Play();
+  EXPECT_EQ(again.initStages, std::vector<int>{4});
+}
+
+TEST_F(GameSceneBaseTest, AnEarnedSkipHidesTheButtonAndClearsAfterAFifthOfASecond) {
+  TapLevelScene& level = Play();
+  // A burst of taps in consecutive frames asks for one ad, a frame after the last.
+  const Engine::Vector2 at = Engine::RectTransform::Of(Find("Canvas/Skip")).ScreenRect().Center();
+  auto& input = world->GetSystem<Engine::Input>();
+  for (int i = 0; i < 3; ++i) {
+    input.PushPointerDown(at);
+    input.PushPointerUp(at);
+    Frames(1);
+  }
+  EXPECT_TRUE(platform.sdk->CallsOf("ShowAd").empty());
+  Frames(1);
+  ASSERT_EQ(platform.sdk->CallsOf("ShowAd").size(), 1U);
+  EXPECT_EQ(platform.sdk->CallsOf("ShowAd")[0]["position"], "pass_mfzs");
+  ASSERT_TRUE(platform.sdk->Complete("pass_mfzs", AdCompletion{AdResult::Success}));
+  EXPECT_EQ(level.clearRewards, std::vector<bool>{true});
+  EXPECT_FALSE(Shown("Canvas/Skip"));
+  Frames(6);
+  EXPECT_FALSE(Shown("Canvas/Result"));
+  Frames(8);
+  EXPECT_TRUE(Shown("Canvas/Result"));
+}
+
+TEST_F(GameSceneBaseTest, ASkipAdThatIsNotEarnedReportsFalseOnceAndLeavesTheButton) {
+  for (const AdResult outcome : {AdResult::NotReady, AdResult::Failed}) {
+    TapLevelScene& level = Play();
+    Get<Engine::Button>("Canvas/Skip").Click();
+    Frames(2);
+    ASSERT_TRUE(platform.sdk->Complete("pass_mfzs", AdCompletion{outcome}));
+    Frames(20);
+    EXPECT_EQ(level.clearRewards, std::vector<bool>{false});
+    EXPECT_TRUE(Shown("Canvas/Skip"));
+    EXPECT_FALSE(Shown("Canvas/Result"));
+  }
+}
+
+TEST_F(GameSceneBaseTest, ASkipRewardArrivingAfterTheGameOverIsIgnored) {
+  TapLevelScene& level = Play();
+  Get<Engine::Button>("Canvas/Skip").Click();
+  Frames(2);
+  Get<Engine::Button>("Canvas/FailTap").Click();
+  Frames(2);
+  ASSERT_TRUE(platform.sdk->Complete("pass_mfzs", AdCompletion{AdResult::Success}));
+  Seconds(1.0F);
+  EXPECT_TRUE(level.clearRewards.empty());
+  EXPECT_FALSE(Shown("Canvas/Result"));
+}
+
+TEST_F(GameSceneBaseTest, TheRelationScreenShowsTheGaugeBeforeTheRaiseAndEntersItsSecondStepOnce) {
+  SaveData::SetGiftGauge(0.25F);
+  TapLevelScene& level = Play();
+  ResultObjectController_Relation& screen = ClearToResult(level);
+  EXPECT_EQ(screen.currentGiftPercentText->text, "25 %");
+  EXPECT_FLOAT_EQ(SaveData::GiftGauge(), 0.25F) << "the first step does not raise the gauge";
+  Seconds(1.1F);
+  ASSERT_TRUE(screen.relationNextLabel->GetGameObject().ActiveSelf());
+  TapObject(std::string(kScreen) + "/Next");
+  TapObject(std::string(kScreen) + "/Next");
+  screen.OnRelationNextClick(true);
+  EXPECT_FLOAT_EQ(SaveData::GiftGauge(), 0.5F) << "raised once";
+  // A tap during the fill jumps to its end.
+  Seconds(1.1F);
+  Tap(*world, {10.0F, 10.0F});
+  EXPECT_EQ(screen.currentGiftPercentText->text, "50 %");
+}
+
+TEST_F(GameSceneBaseTest, TheRelationRewardButtonEntersTheSecondStepWhateverTheAdsOutcome) {
+  TapLevelScene& level = Play();
+  ResultObjectController_Relation& screen = ClearToResult(level);
+  Get<Engine::Button>(std::string(kScreen) + "/RelationReward").Click();
+  EXPECT_TRUE(screen.InSecondStep());
+  EXPECT_TRUE(screen.secondPageRoot->ActiveSelf());
+  Get<Engine::Button>(std::string(kScreen) + "/RelationReward").Click();
+  ASSERT_TRUE(platform.sdk->Complete("level_win_mfzs", AdCompletion{AdResult::Failed}));
+  EXPECT_TRUE(screen.InSecondStep());
+}
+
+TEST_F(GameSceneBaseTest, NoGiftSkinLeftHidesTheGiftGaugeAndTheScreenCanStillBeLeft) {
+  SaveData::SetGiftSkin("");
+  TapLevelScene& level = Play();
+  ResultObjectController_Relation& screen = ClearToResult(level);
+  EXPECT_FALSE(screen.giftGaugeRoot->ActiveSelf());
+  screen.OnRelationNextClick(true);
+  Frames(2);
+  EXPECT_FLOAT_EQ(SaveData::GiftGauge(), 0.0F);
+  screen.OnNoThanksDown();
+  EXPECT_TRUE(screen.IsFinished());
+}
+
+TEST_F(GameSceneBaseTest, TheGiftPercentageShowsTheIntegerPartAndTheRoomButtonTheLevel) {
+  SaveData::SetLevel(12);
+  TapLevelScene& level = Play();
+  EXPECT_EQ(Get<Engine::Text>("Canvas/Room/Label").text, "关卡 12");
+  ResultObjectController_Relation& screen = ClearToResult(level);
+  const std::pair<float, const char*> cases[] = {{0.999F, "99 %"}, {0.456F, "45 %"}, {1.0F, "100 %"}, {0.0F, "0 %"}};
+  for (const auto& [rate, shown] : cases) {
+    screen.UpdateGiftGauge(rate);
+    EXPECT_EQ(screen.currentGiftPercentText->text, shown);
+    EXPECT_FLOAT_EQ(screen.skinFillImage->FillAmount(), rate);
+  }
+}
+
+}  // namespace
+}  // namespace Velmora::Tests

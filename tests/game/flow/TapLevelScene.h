@@ -1,0 +1,28 @@
+// A level for the frame's tests: no mini-game, a tap on its clear button
+// clears it and a tap on its fail button loses it; an earned skip clears it
+// after 0.2 s, as every mini-game does.
+#pragma once
+
+#include <vector>
+
+#include "game/flow/GameSceneBase.h"
+
+namespace Velmora::Tests {
+
+class TapLevelScene final : public GameSceneBase {
+ public:
+  Engine::Ref<Engine::Button> clearTap;
+  Engine::Ref<Engine::Button> failTap;
+  bool vip = false;
+
+  void Init(int stage) override;
+
+  std::vector<int> initStages;
+  std::vector<bool> clearRewards;
+
+  static void Describe(Engine::Fields<TapLevelScene>& f) {
+    f.Inherit<GameSceneBase>().Field("clearTap", &TapLevelScene::clearTap).Field("failTap", &TapLevelScene::failTap);
+  }
+};
+
+}  // namespace Velmora::Tests
