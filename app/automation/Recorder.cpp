@@ -36,6 +36,8 @@ nlohmann::ordered_json StepFor(const Engine::InputEvent& event) {
       return Step("keyDown", "key", KeyName(event.key));
     case Kind::KeyUp:
       return Step("keyUp", "key", KeyName(event.key));
+    case Kind::Text:
+      return Step("type", "text", event.text);
   }
   return nlohmann::ordered_json::object();
 }

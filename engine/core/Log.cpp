@@ -16,6 +16,7 @@ struct LogState {
   std::vector<std::pair<int, Log::Sink>> sinks;
   int nextId = 1;
   LogLevel consoleLevel = LogLevel::Warning;
+  bool debugEnabled = true;
   std::unique_ptr<std::ofstream> file;
   bool writing = false;
 };
@@ -40,6 +41,7 @@ void Log::Write(LogLevel level, std::string_view message) {
   std::vector<std::pair<int, Sink>> sinks;
   {
     std::lock_guard lock(state.mutex);
+    if (level == LogLevel::Debug && !state.debugEnabled) return;
     if (level >= state.consoleLevel) std::cerr << "[" << LevelName(level) << "] " << message << "\n";
     if (state.file) {
       *state.file << "[" << LevelName(level) << "] " << message << "\n";
@@ -71,6 +73,18 @@ void Log::SetConsoleLevel(LogLevel level) {
   auto& state = State();
   std::lock_guard lock(state.mutex);
   state.consoleLevel = level;
+}
+
+void Log::SetDebugEnabled(bool enabled) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.debugEnabled = enabled;
+}
+
+bool Log::IsDebugEnabled() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.debugEnabled;
 }
 
 bool Log::SetFile(const std::string& path) {

@@ -37,6 +37,9 @@ class Log {
   static void RemoveSink(int id);
   // Lowest level written to standard error (Warning by default).
   static void SetConsoleLevel(LogLevel level);
+  // Debug lines are written only while this is on (the default); off, they go nowhere.
+  static void SetDebugEnabled(bool enabled);
+  static bool IsDebugEnabled();
   // Appends every line to this file; an empty path stops it. False if it cannot be opened.
   static bool SetFile(const std::string& path);
   static const char* LevelName(LogLevel level);

@@ -42,6 +42,13 @@ void Input::Notify(const InputEvent& event) {
   auto listeners = m_pushListeners;
   for (auto& [id, listener] : listeners) listener(event);
 }
+void Input::PushText(const std::string& utf8) {
+  if (utf8.empty()) return;
+  m_queue.push_back({Event::Kind::Text, {}, KeyCode::None, utf8});
+  InputEvent event{InputEvent::Kind::Text, {}, KeyCode::None, utf8};
+  Notify(event);
+}
+
 void Input::PushKeyPress(KeyCode key) {
   PushKeyDown(key);
   PushKeyUp(key);
@@ -71,6 +78,7 @@ void Input::OnFrameStart(World& /*world*/) {
   m_moved = false;
   m_keysDown.clear();
   m_keysUp.clear();
+  m_typed.clear();
   // A press and a release of the pointer in the same frame both show; a
   // second press waits for the next frame so that no tap is lost.
   while (!m_queue.empty()) {
@@ -108,6 +116,9 @@ void Input::OnFrameStart(World& /*world*/) {
         break;
       case Event::Kind::KeyUp:
         if (m_keysHeld.erase(e.key) > 0) m_keysUp.insert(e.key);
+        break;
+      case Event::Kind::Text:
+        m_typed += e.text;
         break;
     }
   }

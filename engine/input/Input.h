@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -76,10 +77,11 @@ enum class KeyCode {
 
 // One raw event as it was pushed, before the frame applies it.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text };
   Kind kind = Kind::PointerDown;
   Vector2 position{0.0F, 0.0F};
   KeyCode key = KeyCode::None;
+  std::string text;  // Text: the characters typed (UTF-8)
 };
 
 class Input final : public EngineSystem {
@@ -98,6 +100,8 @@ class Input final : public EngineSystem {
   void PushKeyUp(KeyCode key);
   // A key pressed and released (the back key of a phone).
   void PushKeyPress(KeyCode key);
+  // Characters typed on a keyboard (UTF-8), as the text fields read them.
+  void PushText(const std::string& utf8);
   // Fingers, by an id the device gives each one while it is down.
   void PushTouchDown(int id, Vector2 position);
   void PushTouchMove(int id, Vector2 position);
@@ -121,6 +125,8 @@ class Input final : public EngineSystem {
   bool GetKey(KeyCode key) const { return m_keysHeld.contains(key); }
   bool GetKeyDown(KeyCode key) const { return m_keysDown.contains(key); }
   bool GetKeyUp(KeyCode key) const { return m_keysUp.contains(key); }
+  // The characters typed this frame, in order (UTF-8).
+  const std::string& TypedText() const { return m_typed; }
 
   // Unity-style shorthands on the current world's input (button 0 only).
   static bool GetMouseButton(int button) { return button == 0 && Current().PointerHeld(); }
@@ -133,9 +139,10 @@ class Input final : public EngineSystem {
 
  private:
   struct Event {
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp } kind;
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text } kind;
     Vector2 position{0.0F, 0.0F};
     KeyCode key = KeyCode::None;
+    std::string text;
   };
   World& m_world;
   std::deque<Event> m_queue;
@@ -148,6 +155,7 @@ class Input final : public EngineSystem {
   std::set<KeyCode> m_keysHeld;
   std::set<KeyCode> m_keysDown;
   std::set<KeyCode> m_keysUp;
+  std::string m_typed;
   // What has been pushed (not yet applied): who holds the pointer.
   bool m_pushedHeld = false;
   std::set<int> m_touches;

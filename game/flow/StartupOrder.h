@@ -11,6 +11,8 @@ inline constexpr int RelationUtil = 300;
 inline constexpr int GiftManager = 400;
 inline constexpr int AdManager = 500;
 inline constexpr int NotificationManager = 600;
+// The services' scene-independent objects (native ads and the exit panel, toasts, rating dialog).
+inline constexpr int ServiceObjects = 650;
 inline constexpr int DebugOptions = 700;
 
 }  // namespace Velmora::StartupOrder

@@ -55,9 +55,10 @@ TEST(PlatformOptions, ShowAdOpensTheAdOnceTheGameHasStarted) {
   Runner runner(Parse({"--show-ad", "double_mfzs", "--sdk", "rewardedSeconds=0.5", "--frames", "40"}, scratch));
   ASSERT_TRUE(runner.Start());
   EXPECT_EQ(runner.Loop(), 0);
+  // The calls about that ad (the game's own start-up calls go to the SDK too).
   std::vector<nlohmann::json> sdk;
   for (const auto& record : Engine::EventLog::History())
-    if (record.type == "sdk") sdk.push_back(record.data);
+    if (record.type == "sdk" && record.data.value("position", "") == "double_mfzs") sdk.push_back(record.data);
   ASSERT_EQ(sdk.size(), 2U);
   EXPECT_EQ(sdk[0]["op"], "ShowAd");
   EXPECT_EQ(sdk[1]["op"], "AdCompleted");

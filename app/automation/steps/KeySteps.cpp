@@ -1,6 +1,7 @@
 // Key steps: "key" presses and releases a key (Escape, or "Back", is the
 // phone's back key) and ends after the frame that read it; "keyDown" and
-// "keyUp" push one raw event each and take no frame.
+// "keyUp" push one raw event each and take no frame; "type" pushes typed
+// characters (for text fields) and takes no frame.
 #include <fmt/format.h>
 
 #include "app/automation/KeyNames.h"
@@ -37,6 +38,20 @@ class KeyStep final : public Step {
   KeyCode m_key;
 };
 
+class TypeStep final : public Step {
+ public:
+  explicit TypeStep(std::string text) : m_text(std::move(text)) {}
+  StepResult Begin(ScriptContext& context) override {
+    context.GetInput().PushText(m_text);
+    return StepResult::Passed();
+  }
+
+ private:
+  std::string m_text;
+};
+
+std::unique_ptr<Step> ReadTypeStep(StepReader& reader) { return std::make_unique<TypeStep>(reader.String("text")); }
+
 KeyCode ReadKey(StepReader& reader) {
   const std::string name = reader.String("key");
   const auto key = KeyFromName(name);
@@ -56,3 +71,4 @@ std::unique_ptr<Step> ReadKeyStep(StepReader& reader) {
 VELMORA_REGISTER_SCRIPT_ACTION("key", Velmora::App::ReadKeyStep<Velmora::App::KeyStep::Kind::Press>)
 VELMORA_REGISTER_SCRIPT_ACTION("keyDown", Velmora::App::ReadKeyStep<Velmora::App::KeyStep::Kind::Down>)
 VELMORA_REGISTER_SCRIPT_ACTION("keyUp", Velmora::App::ReadKeyStep<Velmora::App::KeyStep::Kind::Up>)
+VELMORA_REGISTER_SCRIPT_ACTION("type", Velmora::App::ReadTypeStep)

@@ -89,6 +89,9 @@ void WindowEvents::Handle(const SDL_Event& event) {
     case SDL_KEYUP:
       if (auto key = KeyFromSdl(event.key.keysym.sym)) input.PushKeyUp(*key);
       break;
+    case SDL_TEXTINPUT:
+      input.PushText(event.text.text);
+      break;
     case SDL_QUIT:
       // Closing the window sends both its close event and a quit; the game hears one request.
       if (!m_closeSent) m_world.GetApplication().RequestClose();

@@ -43,7 +43,7 @@ TEST(RecordReplay, ARecordedSessionReplaysToTheSameStateHashTwice) {
     {"do": "drag", "from": [120, 140], "to": [333.3, 91.7], "seconds": 0.2},
     {"do": "hold", "at": [400, 10], "frames": 7},
     {"do": "key", "key": "Escape"},
-    {"do": "wait", "seconds": 0.1}
+    {"do": "wait", "frames": 6}
   ])");
   std::vector<std::string> args = ProbeArgs(dir, "original", session);
   for (const char* extra : {"--seed", "5", "--state-hash", "--record"}) args.emplace_back(extra);
@@ -130,7 +130,11 @@ TEST(VelmoraScript, TheEventLogHasScenesLogLinesAndStepsWithFramesAndTimes) {
     records.push_back(nlohmann::json::parse(line));
   }
   ASSERT_FALSE(records.empty());
-  EXPECT_EQ(lines[0], R"({"frame":0,"time":0.0,"type":"scene","data":{"name":"ProbeBoard"}})");
+  // The first scene record (the start-up hooks' own calls may come before it).
+  const auto scene = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& line) { return line.find(R"("type":"scene")") != std::string::npos; });
+  ASSERT_NE(scene, lines.end());
+  EXPECT_EQ(*scene, R"({"frame":0,"time":0.0,"type":"scene","data":{"name":"ProbeBoard"}})");
   const auto started = std::find_if(records.begin(), records.end(), [](const nlohmann::json& r) {
     return r["type"] == "log" && r["data"]["message"].get<std::string>().find("started in scene 'ProbeBoard'") == 0;
   });

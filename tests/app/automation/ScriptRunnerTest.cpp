@@ -282,16 +282,21 @@ TEST(ScriptRunner, DumpWritesTheObjectTree) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const auto tree = nlohmann::json::parse(TempDir::Read(file));
   EXPECT_EQ(tree["scene"], "ProbeBoard");
-  const auto& board = tree["objects"][1];
+  // Objects kept across scene loads (the game's services, made at start-up) may come first.
+  const auto& objects = tree["objects"];
+  std::size_t base = 0;
+  while (base < objects.size() && objects[base]["name"] != "Main Camera") ++base;
+  ASSERT_LT(base + 5, objects.size());
+  const auto& board = objects[base + 1];
   EXPECT_EQ(board["name"], "Board");
   EXPECT_EQ(board["children"][0]["name"], "Left");
   EXPECT_EQ(board["children"][0]["position"], nlohmann::json::parse("[-1.0, 0.0, 0.0]"));
   EXPECT_EQ(board["children"][0]["components"], nlohmann::json::parse(R"(["InputProbe"])"));
-  EXPECT_EQ(tree["objects"][2]["name"], "Lamp");
-  EXPECT_EQ(tree["objects"][2]["active"], true);
-  EXPECT_EQ(tree["objects"][5]["active"], false);
-  EXPECT_NE(result.out.find(
-                "scene ProbeBoard\n  Main Camera (0, 0, -10)\n  Board (0, 0, 0)\n    Left (-1, 0, 0) InputProbe\n"),
+  EXPECT_EQ(objects[base + 2]["name"], "Lamp");
+  EXPECT_EQ(objects[base + 2]["active"], true);
+  EXPECT_EQ(objects[base + 5]["active"], false);
+  EXPECT_NE(result.out.find("scene ProbeBoard\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("  Main Camera (0, 0, -10)\n  Board (0, 0, 0)\n    Left (-1, 0, 0) InputProbe\n"),
             std::string::npos)
       << result.out;
 }

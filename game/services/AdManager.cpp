@@ -1,0 +1,148 @@
+#include "game/services/AdManager.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/StartupHooks.h"
+#include "game/flow/SaveData.h"
+#include "game/flow/SoundsManager.h"
+#include "game/flow/StartupOrder.h"
+#include "game/services/OriginAdsRect.h"
+#include "game/services/TipsPanel.h"
+#include "platform/Platform.h"
+
+namespace Velmora {
+
+using Engine::Log;
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    (Engine::StartupHooks::Register(StartupOrder::AdManager, "AdManager.Initialize", [] { AdManager::Initialize(); }),
+     true);
+
+enum class Unrewarded { Silent, ReportFalse };
+
+// Positions whose video is playing, each with the number of its request.
+std::map<std::string, int>& Playing() {
+  static std::map<std::string, int> playing;
+  return playing;
+}
+
+// Travels with a request's callback. When the SDK drops the callback without
+// calling it (or after calling it), the position is free again.
+class PlayingTicket {
+ public:
+  PlayingTicket(std::string placement, int number) : m_placement(std::move(placement)), m_number(number) {}
+  ~PlayingTicket() { Release(); }
+  PlayingTicket(const PlayingTicket&) = delete;
+  PlayingTicket& operator=(const PlayingTicket&) = delete;
+
+  // Answers true the first time only: an SDK that reports twice is heard once.
+  bool Answer() {
+    if (m_answered) return false;
+    m_answered = true;
+    Release();
+    return true;
+  }
+
+ private:
+  void Release() {
+    auto it = Playing().find(m_placement);
+    if (it != Playing().end() && it->second == m_number) Playing().erase(it);
+  }
+  std::string m_placement;
+  int m_number = 0;
+  bool m_answered = false;
+};
+
+bool GrantsWithoutVideo() { return OriginAdsRect::IsPingCe() || OriginAdsRect::sucaiPackage; }
+
+void Play(const std::string& placement, AdManager::OnClose onClose, Unrewarded unrewarded) {
+  if (GrantsWithoutVideo()) {
+    if (onClose) onClose(true);
+    return;
+  }
+  static int requests = 0;
+  if (Playing().contains(placement)) {
+    Log::Info("the rewarded ad '{}' is already playing; the second request is ignored", placement);
+    return;
+  }
+  const int number = ++requests;
+  Playing()[placement] = number;
+  auto ticket = std::make_shared<PlayingTicket>(placement, number);
+  Platform::Sdk().ShowAd(
+      placement, [placement, onClose = std::move(onClose), unrewarded, ticket](const Platform::AdCompletion& done) {
+        if (!ticket->Answer()) return;
+        if (done.result != Platform::AdResult::Success) {
+          if (unrewarded == Unrewarded::ReportFalse && onClose) onClose(false);
+          return;
+        }
+        if (done.playAgain) {
+          SaveData::SetCoin(SaveData::Coin() + AdManager::PlayAgainCoins);
+          SaveData::Apply();
+        }
+        if (onClose) onClose(true);
+        if (placement == "skin" || placement == "gift_mfzs")
+          if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_friendlySound();
+      });
+}
+
+void PlayWhenReady(const std::string& placement, AdManager::OnClose onClose) {
+  if (!OriginAdsRect::IsAdReady(placement)) {
+    if (TipsPanel* tips = TipsPanel::Instance())
+      tips->DisPlay(AdManager::NotReadyTip, AdManager::NotReadyTipRiseSeconds);
+    return;
+  }
+  Play(placement, std::move(onClose), Unrewarded::Silent);
+}
+
+}  // namespace
+
+void AdManager::Initialize() {}
+
+void AdManager::ShowInterstitial(const std::function<void()>& onClose) {
+  if (onClose) onClose();
+}
+
+void AdManager::ShowRewardedAd(const std::string& placement, OnClose onClose) {
+  Play(placement, std::move(onClose), Unrewarded::Silent);
+}
+
+void AdManager::ShowRewardedAd_AdditionalReward(OnClose onClose) { ShowRewardedAd("double_mfzs", std::move(onClose)); }
+void AdManager::ShowRewardedAd_GameClearReward(OnClose onClose) {
+  Play("pass_mfzs", std::move(onClose), Unrewarded::ReportFalse);
+}
+void AdManager::ShowRewardedAd_BonusLevelReward(OnClose onClose) {
+  ShowRewardedAd("level_fail_mfzs", std::move(onClose));
+}
+void AdManager::ShowRewardedAd_RelationReward(OnClose onClose) { ShowRewardedAd("level_win_mfzs", std::move(onClose)); }
+void AdManager::ShowRewardedAd_GiftFromHer(OnClose onClose) { ShowRewardedAd("skin", std::move(onClose)); }
+void AdManager::ShowRewardedAd_FakeReward(OnClose onClose) { ShowRewardedAd("skin", std::move(onClose)); }
+void AdManager::ShowRewardedAd_PickFlower(OnClose onClose) { ShowRewardedAd("skin", std::move(onClose)); }
+void AdManager::ShowRewardedAd_Shopping(OnClose onClose) { ShowRewardedAd("skin_mfzs", std::move(onClose)); }
+void AdManager::ShowRewardedAd_FurnitureInShop(OnClose onClose) { PlayWhenReady("gift_mfzs", std::move(onClose)); }
+void AdManager::ShowRewardedAd_MaleSkinInSkinScreen(OnClose onClose) { PlayWhenReady("box_mfzs", std::move(onClose)); }
+void AdManager::ShowRewardedAd_FemaleSkinInSkinScreen(OnClose onClose) {
+  PlayWhenReady("box_mfzs", std::move(onClose));
+}
+
+void AdManager::ShowCrossPromo() {
+  OriginAdsRect::PushVisible(true);
+  IsCrossPromoActive = true;
+}
+
+void AdManager::HideCrossPromo() {
+  OriginAdsRect::PushVisible(false);
+  IsCrossPromoActive = false;
+}
+
+void AdManager::DisableAds() {
+  SaveData::SetEnableAds(false);
+  HideCrossPromo();
+}
+
+bool AdManager::IsPlaying(const std::string& placement) { return Playing().contains(placement); }
+
+}  // namespace Velmora
