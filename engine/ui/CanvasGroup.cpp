@@ -2,12 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace Velmora::Engine {
 
 VELMORA_REGISTER_COMPONENT(CanvasGroup, "CanvasGroup");
+
+namespace {
+// Clips fade a panel through its group ("CanvasGroup.alpha").
+[[maybe_unused]] const bool g_alphaAnimated = AnimatedProperty::Register(
+    "CanvasGroup.alpha",
+    [](GameObject& o) {
+      const auto* group = o.GetComponent<CanvasGroup>();
+      return group != nullptr ? group->alpha : 1.0F;
+    },
+    [](GameObject& o, float value) {
+      if (auto* group = o.GetComponent<CanvasGroup>()) group->alpha = value;
+    });
+}  // namespace
 
 CanvasGroup::Effect CanvasGroup::Combined(const GameObject& object) {
   Effect effect;

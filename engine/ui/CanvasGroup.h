@@ -1,7 +1,8 @@
 // Alpha and pointer settings for a whole subtree of the UI: a panel fades by
 // its group's alpha, stops taking pointers when it does not block raycasts,
 // and its buttons stop working when it is not interactable. Groups nest
-// (alphas multiply) unless one ignores the groups above it.
+// (alphas multiply) unless one ignores the groups above it. Clips animate the
+// alpha as the property "CanvasGroup.alpha".
 #pragma once
 
 #include "engine/assets/Fields.h"

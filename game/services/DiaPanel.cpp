@@ -2,22 +2,16 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/services/Instances.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::DiaPanel, "DiaPanel")
 
 namespace Velmora {
 
-namespace {
-Engine::Ref<DiaPanel>& Current() {
-  static Engine::Ref<DiaPanel> current;
-  return current;
-}
-}  // namespace
-
-DiaPanel* DiaPanel::Instance() { return Current().Get(); }
+DiaPanel* DiaPanel::Instance() { return LatestInstance<DiaPanel>::Get(); }
 
 void DiaPanel::Awake() {
-  Current().Reset(this);
+  LatestInstance<DiaPanel>::Set(*this);
   TakeParts();
 }
 

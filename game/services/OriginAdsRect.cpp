@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/flow/SaveData.h"
 #include "game/services/AdsName.h"
+#include "game/services/Instances.h"
 #include "game/services/QuitScreen.h"
 #include "platform/Platform.h"
 
@@ -34,11 +35,6 @@ constexpr float kVideoIconSwitchInterval = 1.5F;
 // of slack keeps that from costing the ad a whole pixel.
 constexpr double kPixelSlack = 1e-3;
 
-Engine::Ref<OriginAdsRect>& Kept() {
-  static Engine::Ref<OriginAdsRect> kept;
-  return kept;
-}
-
 bool NoAdsShown() { return OriginAdsRect::sucaiPackage || OriginAdsRect::IsPingCe(); }
 
 }  // namespace
@@ -49,7 +45,7 @@ void OriginAdsRect::Describe(Engine::Fields<OriginAdsRect>& f) {
       .Field("pushItem", &OriginAdsRect::pushItem);
 }
 
-OriginAdsRect* OriginAdsRect::Instance() { return Kept().Get(); }
+OriginAdsRect* OriginAdsRect::Instance() { return KeptInstance<OriginAdsRect>::Get(); }
 
 bool OriginAdsRect::isOppo() { return Platform::Sdk().CallActivityBool("ISOPPO"); }
 bool OriginAdsRect::isVivo() { return Platform::Sdk().CallActivityBool("ISVIVO"); }
@@ -133,12 +129,7 @@ void OriginAdsRect::TjAdReadyPos(const std::string& place) {
 }
 
 void OriginAdsRect::Awake() {
-  if (OriginAdsRect* kept = Instance(); kept != nullptr && kept != this) {
-    Engine::Destroy(&GetGameObject());
-    return;
-  }
-  Kept().Reset(this);
-  Engine::DontDestroyOnLoad(&GetGameObject());
+  if (!KeptInstance<OriginAdsRect>::Claim(*this)) return;
   IsAudioShowAds = true;
   Engine::StartTask(ReadVideoIconSwitch(), this);
   RunStartupSteps();

@@ -1,22 +1,16 @@
 #include "game/services/TipsPanel.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/services/Instances.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::TipsPanel, "TipsPanel")
 
 namespace Velmora {
 
-namespace {
-Engine::Ref<TipsPanel>& Current() {
-  static Engine::Ref<TipsPanel> current;
-  return current;
-}
-}  // namespace
-
-TipsPanel* TipsPanel::Instance() { return Current().Get(); }
+TipsPanel* TipsPanel::Instance() { return LatestInstance<TipsPanel>::Get(); }
 
 void TipsPanel::Awake() {
-  Current().Reset(this);
+  LatestInstance<TipsPanel>::Set(*this);
   TakeParts();
 }
 

@@ -40,7 +40,11 @@ class FlowHarness {
     sandbox.Reopen();
     // As the app does: every start-up hook once for this launch, in their fixed order.
     Engine::StartupHooks::ResetRunState();
+    // The video-icon switch answers at its first read. What the hooks asked of the SDK (the
+    // services' start-up reports) is tested with them; a flow test hears the calls from the launch on.
+    platform.sdk->Script().SetCustomSwitch("vlogo", "1");
     Engine::StartupHooks::RunAll();
+    platform.sdk->ClearCalls();
     if (!firstScene.empty() && !world->LoadSceneNow(firstScene))
       throw std::runtime_error("no scene '" + firstScene + "'");
     return *world;

@@ -209,7 +209,7 @@ TEST_F(OriginAdsRectTest, TheCrossPromotionSlotOpensOnceInItsRectangleAndNotInFo
   OriginAdsRect::PushVisible(true);
   OriginAdsRect::PushVisible(true);
   ASSERT_EQ(CountOf("ShowNativeAdIn"), 1);
-  EXPECT_EQ(Sdk().CallsOf("ShowNativeAdIn")[0]["rectangle"], "Services/Canvas/CrossPromo");
+  EXPECT_EQ(Sdk().CallsOf("ShowNativeAdIn")[0]["rectangle"], "Services/ServicesCanvas/CrossPromo");
   OriginAdsRect::PushVisible(false);
   OriginAdsRect::PushVisible(false);
   EXPECT_EQ(PositionsOf("HideAd"), std::vector<std::string>{"mini_video"});
