@@ -1,0 +1,109 @@
+#include "game/meta/RelationScene.h"
+
+#include <algorithm>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/task/TaskSystem.h"
+#include "engine/task/Waits.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LocalizeTextMaster.h"
+#include "game/flow/RelationMaster.h"
+#include "game/flow/RelationUtil.h"
+#include "game/flow/SaveData.h"
+#include "game/flow/SceneManager.h"
+#include "game/flow/SceneNames.h"
+#include "game/meta/MetaAds.h"
+#include "game/meta/RelationDramaController.h"
+
+VELMORA_REGISTER_COMPONENT(Velmora::Relation::RelationScene, "RelationScene")
+VELMORA_REGISTER_COMPONENT(Velmora::Relation::RelationGaugeEvents, "RelationGaugeEvents")
+
+namespace Velmora::Relation {
+
+using namespace Velmora::Engine;
+
+namespace {
+constexpr const char* kPlaquePosition = "activity_fail";
+
+std::string RelationTitle(int relation) {
+  const auto texts = LocalizeTextMaster::Instance();
+  return texts->Get(LocalizeTextMaster::Format("RELATION_{0}", relation));
+}
+
+// Shows the touch area however the routine ends (finished, failed or torn
+// down), so that a broken drama never locks the player in.
+struct ShowOnExit {
+  std::function<void()> show;
+  ~ShowOnExit() {
+    if (show) show();
+  }
+};
+}  // namespace
+
+int RelationScene::ShownRelation() { return std::max(SaveData::Relation(), 2); }
+
+void RelationScene::Start() { StartTask(Run(), this); }
+
+void RelationScene::ShowTouchArea() {
+  if (Button* area = touchArea.Get()) area->GetGameObject().SetActive(true);
+}
+
+Task RelationScene::Run() {
+  const int r = ShownRelation();
+  if (Text* label = relationLevelLabel.Get()) label->SetText(std::to_string(r - 1));
+  if (Text* label = prevRelationLabel.Get()) label->SetText(RelationTitle(r - 1));
+  if (Text* label = nextRelationLabel.Get()) label->SetText(RelationTitle(r));
+
+  if (Animator* gauge = gaugeAnimator.Get()) {
+    auto* events = gauge->GetGameObject().AddComponent<RelationGaugeEvents>();
+    Ref<Text> level = relationLevelLabel;
+    events->listener = [level, r](std::string_view) {
+      if (Text* label = level.Get()) label->SetText(std::to_string(r));
+    };
+  }
+
+  RelationDramaController* drama = nullptr;
+  const auto master = RelationMaster::Instance();
+  const RelationData* row = master->Get(r);
+  if (row != nullptr) {
+    if (GameObject* dramaObject = Instantiate(row->prefab))
+      drama = dramaObject->GetComponent<RelationDramaController>();
+    if (drama == nullptr)
+      Log::Warning("RelationScene: the drama '{}' has no RelationDramaController", row->prefab.name);
+  }
+  Ref<RelationDramaController> dramaRef(drama);
+
+  if (Button* area = touchArea.Get()) {
+    // The tap acts once.
+    area->OnClickAsObservable().First().Subscribe([this] { GoNextScene(); }).AddTo(*this);
+    area->GetGameObject().SetActive(false);
+  }
+  Ref<RelationScene> self(this);
+  ShowOnExit guard{[self] {
+    if (RelationScene* scene = self.Get()) scene->ShowTouchArea();
+  }};
+
+  co_await Delay(1.5F);
+  if (Animator* gauge = gaugeAnimator.Get()) gauge->Play("LevelUp");
+  co_await Delay(2.2F);
+  if (RelationDramaController* playing = dramaRef.Get()) co_await playing->Play(row->name);
+  co_await Delay(1.5F);
+  guard.show = nullptr;
+  ShowTouchArea();
+  if (MetaAds::IsOppo()) MetaAds::OpenPlaqueAds(kPlaquePosition);
+}
+
+void RelationScene::GoNextScene() {
+  if (m_left) return;
+  m_left = true;
+  if (!MetaAds::IsOppo()) MetaAds::OpenPlaqueAds(kPlaquePosition);
+  if (FakeRewardUtil::IsFakeRewardSceneEnable())
+    SceneManager::LoadScene(SceneNames::FakeReward);
+  else
+    GameManager::StartLevel();
+}
+
+}  // namespace Velmora::Relation
