@@ -2,7 +2,9 @@
 """Generates the pictures of the platform services' panels (exit panel,
 rating dialog, toasts, the no-video message) and the notification icons from
 shapes, at the sizes the panels show them, so that rounded corners stay
-round. White shapes are tinted by their images' colours. Standard library
+round. White shapes are tinted by their images' colours. The modal windows
+are opaque: they sit on a dimmed screen, through which a see-through panel
+would show the scene as a ghost. Standard library
 only; shares the PNG writer of tools/gen_flow_pictures.py.
 
     tools/gen_service_pictures.py       # writes into assets/pictures/services
@@ -94,14 +96,14 @@ def notification_large(size=256):
 def main():
     folder = os.path.join(ROOT, "pictures", "services")
     pictures = {
-        "service_panel.png": rounded(880, 700, 56, "#FFFFFF", 235, "#F2C9D6", 6),
-        "service_tools.png": rounded(984, 172, 40, "#FFFFFF", 235, "#F2C9D6", 4),
+        "service_panel.png": rounded(880, 700, 56, "#FFFFFF", 255, "#F2C9D6", 6),
+        "service_tools.png": rounded(984, 172, 40, "#FFFFFF", 255, "#F2C9D6", 4),
         "service_button.png": rounded(360, 150, 75),
         "service_small_button.png": rounded(216, 140, 40),
         "service_field.png": rounded(236, 140, 24, "#FFFFFF", 255, "#F2C9D6", 4),
         "service_close.png": circle(120),
         "service_toast.png": rounded(760, 140, 70),
-        "service_dialog.png": rounded(880, 620, 56, "#FFFFFF", 235, "#F2C9D6", 6),
+        "service_dialog.png": rounded(880, 620, 56, "#FFFFFF", 255, "#F2C9D6", 6),
         "service_bubble.png": rounded(720, 150, 75),
         "service_check.png": check_badge(),
         "icon_notification_small.png": heart(size=96, colour="#FFFFFF"),
