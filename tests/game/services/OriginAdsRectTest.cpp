@@ -219,6 +219,41 @@ TEST_F(OriginAdsRectTest, TheCrossPromotionSlotOpensOnceInItsRectangleAndNotInFo
   EXPECT_FALSE(OriginAdsRect::isPushItemOpen);
 }
 
+TEST_F(OriginAdsRectTest, TheFourThreeAdFillsItsRectangleUntilHidden) {
+  OriginAdsRect::ShowAds4_3("load_msg");  // no controller yet: nowhere to show it
+  EXPECT_EQ(CountOf("ShowNativeAdIn"), 0);
+  MakeServices();
+  OriginAdsRect::ShowAds4_3("load_msg");
+  ASSERT_EQ(CountOf("ShowNativeAdIn"), 1);
+  const auto call = Sdk().CallsOf("ShowNativeAdIn")[0];
+  EXPECT_EQ(call["position"], "load_msg");
+  EXPECT_EQ(call["rectangle"], "Services/ServicesCanvas/NativeAd43");
+  EXPECT_EQ(call["timing"], "now");
+  EXPECT_TRUE(OriginAdsRect::isLoadMsgOpened);
+  OriginAdsRect::HideAds("load_msg");
+  EXPECT_FALSE(OriginAdsRect::isLoadMsgOpened);
+}
+
+TEST_F(OriginAdsRectTest, EachSwitchAsksItsActivityFunction) {
+  struct Case {
+    bool (*ask)();
+    const char* function;
+  };
+  const std::vector<Case> cases = {{OriginAdsRect::isOppo, "ISOPPO"},
+                                   {OriginAdsRect::isVivo, "ISVIVO"},
+                                   {OriginAdsRect::IsTest, "ISTEST"},
+                                   {OriginAdsRect::IsPingCe, "IsPingCe"}};
+  for (const Case& c : cases) {
+    for (bool answer : {true, false}) {
+      Script().SetActivityAnswer(c.function, answer);
+      Sdk().ClearCalls();
+      EXPECT_EQ(c.ask(), answer) << c.function;
+      ASSERT_EQ(CountOf("CallActivityBool"), 1) << c.function;
+      EXPECT_EQ(Sdk().CallsOf("CallActivityBool")[0]["function"], c.function);
+    }
+  }
+}
+
 TEST_F(OriginAdsRectTest, TheBackKeyOpensTheExitPanelOnceAndThePanelHoldsTheTimeScale) {
   MakeServices();
   world->GetTime().timeScale = 0.5F;
