@@ -93,6 +93,15 @@ const std::vector<Spec>& Specs() {
        [](Options& o, const std::string& v) { o.recordFile = v; return std::string(); }},
       {"--state-hash", nullptr, "print a hash of the final scene and saved values (to compare two runs)",
        [](Options& o, const std::string&) { o.stateHash = true; return std::string(); }},
+      {"--stage", "N", "the stage a level scene started with --scene plays (default 1)",
+       [](Options& o, const std::string& v) {
+         int stage = 0;
+         if (!ParseNumber(v, stage) || stage < 1) return "--stage takes a whole number of 1 or more, not '" + v + "'";
+         o.stage = stage;
+         return std::string();
+       }},
+      {"--losing", nullptr, "pin-play: play the stage's losing lines instead of its solution",
+       [](Options& o, const std::string&) { o.losing = true; return std::string(); }},
       {"--help", nullptr, "show this help",
        [](Options& o, const std::string&) { o.help = true; return std::string(); }},
   };
@@ -106,7 +115,8 @@ std::string HelpText() {
       "Usage: velmora [OPTIONS]            play the game\n"
       "       velmora validate [OPTIONS]   check every asset, prefab, scene, table and stage\n"
       "       velmora save dump [--data-dir DIR]              print every saved value\n"
-      "       velmora save set KEY VALUE [KIND] [--data-dir DIR]  change one saved value\n\nOptions:\n";
+      "       velmora save set KEY VALUE [KIND] [--data-dir DIR]  change one saved value\n"
+      "       velmora pin-play STAGE [--losing]  play a pin stage's solution (or losing lines) headless\n\nOptions:\n";
   for (const auto& spec : Specs()) {
     std::string left = std::string("  ") + spec.name + (spec.value != nullptr ? std::string(" ") + spec.value : "");
     if (left.size() < 24) left.resize(24, ' ');
@@ -121,7 +131,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   size_t i = 0;
   if (i < args.size() && !args[i].empty() && args[i][0] != '-') {
     result.options.command = args[i++];
-    if (result.options.command != "validate" && result.options.command != "save") {
+    if (result.options.command != "validate" && result.options.command != "save" &&
+        result.options.command != "pin-play") {
       result.error = "unknown command '" + result.options.command + "' (try --help)";
       return result;
     }

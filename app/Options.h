@@ -10,7 +10,7 @@
 namespace Velmora::App {
 
 struct Options {
-  std::string command;  // "" (play), "validate" or "save"
+  std::string command;  // "" (play), "validate", "save" or "pin-play"
   std::vector<std::string> commandArgs;
   bool headless = false;
   std::string dataDir;
@@ -33,6 +33,8 @@ struct Options {
   std::string eventsFile;  // automation: the event log as JSON lines
   std::string recordFile;  // automation: the session's input, written as a script
   bool stateHash = false;  // automation: print a hash of the final state
+  std::optional<int> stage;  // the stage a level scene started with --scene plays
+  bool losing = false;       // pin-play: the stage's losing lines instead of its solution
 };
 
 struct ParseResult {

@@ -9,6 +9,7 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/input/sdl/SdlRumble.h"
 #include "engine/ui/EventSystem.h"
+#include "game/flow/GameManager.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 namespace Velmora::App {
@@ -57,6 +58,7 @@ bool Runner::Start() {
   for (auto& hook : m_worldHooks) hook(*m_world);
   StartupHooks::RunAll();
   const std::string first = m_options.scene.empty() ? kFirstScene : m_options.scene;
+  if (m_options.stage) GameManager::stage = *m_options.stage;
   if (!SceneRegistry::Exists(first)) {
     Log::Error("scene '{}' does not exist", first);
     return false;

@@ -107,7 +107,9 @@ void World::ResumeActivation() {
   for (const auto& ref : backlog)
     if (GameObject* o = ref.Get()) listed[o] = true;
   // Refresh the topmost listed objects, in creation order, so parents wake before children.
-  for (const auto& object : m_objects) {
+  // By index, on a held copy: an Awake may create objects (a figure instantiating its skin).
+  for (size_t i = 0; i < m_objects.size(); ++i) {
+    const std::shared_ptr<GameObject> object = m_objects[i];
     if (object->IsDestroyed() || !listed.contains(object.get())) continue;
     bool ancestorListed = false;
     for (const Transform* t = object->GetTransform().Parent(); t != nullptr && !ancestorListed; t = t->Parent())

@@ -1,0 +1,5 @@
+#include "game/minigames/pin/AnyDetector.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::AnyDetector, "AnyDetector")

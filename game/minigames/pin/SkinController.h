@@ -1,0 +1,63 @@
+// The holder a pin figure's look is loaded into: it takes the model's
+// animator once the model is there and gives it the pin controller (clips
+// switched on "state"), puts the whole look on the figure's layer, and hangs
+// the rope on the model's spine so that it follows the body.
+//
+// The look is the model placed under `model` in the skin template; it counts
+// as loaded one frame after the holder wakes, as a skin model loaded by name
+// does, so the animator and the layer are taken after Init.
+#pragma once
+
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/rx/Subject.h"
+#include "engine/rx/Unit.h"
+
+namespace Velmora::Game::Pin {
+
+class Ragdoll;
+class Rope;
+
+class SkinController final : public Engine::Behaviour {
+ public:
+  static constexpr int KeepLayers = -1;
+
+  // The model of the look.
+  Engine::Ref<Engine::GameObject> model;
+  Engine::Ref<Engine::GameObject> _gun;
+  Engine::Ref<Ragdoll> ragdoll;
+  Engine::Ref<Rope> rope;
+  // Filled when the model has loaded.
+  Engine::Ref<Engine::Animator> animator;
+  std::shared_ptr<const Engine::AnimatorController> animCtrl;
+  int layer = KeepLayers;
+
+  void Init(Engine::Transform* parent, std::shared_ptr<const Engine::AnimatorController> animationController,
+            int layer);
+  void SetGunActive(bool active);
+  Engine::Animator* GetAnimator() const { return animator.Get(); }
+  bool IsLoaded() const { return m_loaded; }
+  Engine::Observable<Engine::Unit> OnSkinLoadedAsObservable() const { return m_onSkinLoaded.AsObservable(); }
+
+  void Awake() override;
+  void OnDestroy() override { m_onSkinLoaded.OnCompleted(); }
+
+  static void Describe(Engine::Fields<SkinController>& f);
+
+ private:
+  void OnSkinLoaded();
+
+  Engine::Subject<Engine::Unit> m_onSkinLoaded;
+  bool m_loaded = false;
+};
+
+// Every descendant of `root` (depth first, a match before the matches inside it) named `name`, the first one; or null.
+Engine::Transform* FindFirstNamed(Engine::Transform& root, std::string_view name);
+// Puts an object and all its descendants on a layer.
+void SetLayerRecursively(Engine::GameObject& object, int layer);
+
+}  // namespace Velmora::Game::Pin

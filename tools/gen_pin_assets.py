@@ -1,0 +1,669 @@
+#!/usr/bin/env python3
+"""Writes the pin puzzle's content: the figures (boy, girl, knife and gun
+enemies) built from primitives with named bones, their animation clips and
+controllers, the stage props (blocks, pins, thorns, coins, effects), the
+"Pin" scene, every stage template with its solution and losing lines, and
+the pin stage table.
+
+Run from anywhere:  python3 tools/gen_pin_assets.py [--out ASSETS_DIR]
+Stages are described below as rows of blocks, pins and figures in stage
+units (a storey is 3 units high, a figure 1.6); the output is the same on
+every run. Only the standard library is used.
+"""
+
+import argparse
+import json
+import os
+
+# ------------------------------------------------------------------ palette
+PIN = "#FF5C8A"
+PIN_RIM = "#9E2A52"
+COIN = "#FFC83D"
+COIN_RIM = "#E08A00"
+TEXT = "#3A2E39"
+BLOCK = "#B9A7D9"
+BLOCK_TOP = "#D9CCEF"
+THORN = "#6E6880"
+THORN_TIP = "#FF6B5C"
+SKIN = "#FFD9C2"
+GIRL_SKIN = "#FFE3D1"
+
+FIGURE_HEIGHT = 1.6
+FIGURE_RADIUS = 0.25
+
+
+def vec(*values):
+    return [round(float(v), 4) for v in values]
+
+
+def node(name, position=None, rotation=None, scale=None, components=None, children=None, **extra):
+    n = {"name": name}
+    if position is not None:
+        n["position"] = vec(*position)
+    if rotation is not None:
+        n["rotation"] = vec(*rotation)
+    if scale is not None:
+        n["scale"] = vec(*scale)
+    n.update(extra)
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def mesh(name, shape, color, position=(0, 0, 0), scale=(1, 1, 1), rotation=None, **material):
+    renderer = {"type": "MeshRenderer", "mesh": shape, "color": color}
+    renderer.update(material)
+    return node(name, position, rotation, scale, [renderer])
+
+
+def box_collider(size, center=(0, 0, 0), trigger=False):
+    c = {"type": "BoxCollider", "size": vec(*size), "center": vec(*center)}
+    if trigger:
+        c["isTrigger"] = True
+    return c
+
+
+# ------------------------------------------------------------------ figures
+# A figure's model faces +Z in its own space (the skin holder turns it to the
+# camera). Bones: Hips > Spine > Head, RightArm > RightHand, LeftArm > Hand_L;
+# Hips > LeftLeg, RightLeg.
+
+def limb(name, position, color, length, thickness, end=None, end_children=None):
+    parts = [mesh("Mesh", "Capsule", color, (0, -length / 2, 0), (thickness, length / 2, thickness))]
+    if end is not None:
+        end_node = node(end[0], (0, -length, 0), children=[mesh("Mesh", "Sphere", end[1], scale=(0.13, 0.13, 0.13))]
+                        + (end_children or []))
+        parts.append(end_node)
+    return node(name, position, children=parts)
+
+
+def figure_model(look):
+    """look: shirt, pants, shoes, skin, hair, extras for head and hands."""
+    head_parts = [
+        mesh("Skull", "Sphere", look["skin"], scale=(0.46, 0.46, 0.46)),
+        mesh("EyeL", "Sphere", TEXT, (-0.09, 0.03, 0.2), (0.07, 0.08, 0.05)),
+        mesh("EyeR", "Sphere", TEXT, (0.09, 0.03, 0.2), (0.07, 0.08, 0.05)),
+        mesh("Mouth", "Box", look.get("mouth", "#C0546B"), (0, -0.1, 0.215), (0.11, 0.025, 0.02)),
+    ] + look["hair"] + look.get("head_extra", [])
+    spine_parts = [
+        mesh("Torso", "Capsule", look["shirt"], (0, 0.24, 0), (0.46, 0.3, 0.32)),
+        node("Head", (0, 0.66, 0), children=head_parts),
+        limb("RightArm", (0.3, 0.45, 0), look["shirt"], 0.5, 0.13, ("RightHand", look["skin"]),
+             look.get("right_hand", [])),
+        limb("LeftArm", (-0.3, 0.45, 0), look["shirt"], 0.5, 0.13, ("Hand_L", look["skin"])),
+    ] + look.get("spine_extra", [])
+    leg_length = 0.62
+    hips_parts = [
+        mesh("Pelvis", "Box", look["pants"], (0, 0.02, 0), (0.42, 0.2, 0.3)),
+        node("Spine", (0, 0.08, 0), children=spine_parts),
+        limb("LeftLeg", (-0.11, -0.02, 0), look["legs"], leg_length, 0.15),
+        limb("RightLeg", (0.11, -0.02, 0), look["legs"], leg_length, 0.15),
+    ] + look.get("hips_extra", [])
+    for leg in hips_parts[2:4]:
+        leg["children"].append(mesh("Shoe", "Box", look["shoes"], (0, -leg_length + 0.02, 0.05), (0.17, 0.09, 0.26)))
+    return node("Model", rotation=look.get("model_rotation"),
+                components=[{"type": "Animator", "controller": look.get("controller")}] if look.get("controller")
+                else [{"type": "Animator"}],
+                children=[node("Hips", (0, 0.66, 0), children=hips_parts)])
+
+
+BOY_LOOK = {
+    "shirt": "#5CC8FF", "pants": "#3D5A99", "legs": "#3D5A99", "shoes": TEXT, "skin": SKIN,
+    "hair": [mesh("Hair", "Sphere", TEXT, (0, 0.1, -0.03), (0.5, 0.34, 0.5)),
+             mesh("Fringe", "Box", TEXT, (0.04, 0.17, 0.17), (0.36, 0.1, 0.12), rotation=(0, 0, -8))],
+}
+GIRL_LOOK = {
+    "shirt": "#FF8FB1", "pants": "#FF8FB1", "legs": GIRL_SKIN, "shoes": PIN, "skin": GIRL_SKIN,
+    "hair": [mesh("Hair", "Sphere", "#8B4A2B", (0, 0.08, -0.04), (0.52, 0.4, 0.52)),
+             mesh("HairBack", "Capsule", "#8B4A2B", (0, -0.22, -0.16), (0.44, 0.32, 0.2)),
+             mesh("Bow", "Box", PIN, (0.16, 0.24, 0.05), (0.18, 0.1, 0.08), rotation=(0, 0, 20))],
+    "hips_extra": [mesh("Skirt", "Cylinder", "#FF8FB1", (0, -0.12, 0), (0.62, 0.16, 0.48))],
+}
+KNIFE_LOOK = {
+    "shirt": "#4A4458", "pants": "#2E2A36", "legs": "#2E2A36", "shoes": "#1E1B24", "skin": "#E8C3A8",
+    "hair": [mesh("Beanie", "Sphere", "#2E2A36", (0, 0.12, -0.02), (0.5, 0.32, 0.5)),
+             mesh("Mask", "Box", "#1E1B24", (0, 0.03, 0.19), (0.44, 0.12, 0.08))],
+    "head_extra": [mesh("EyeGlowL", "Sphere", THORN_TIP, (-0.09, 0.03, 0.235), (0.05, 0.05, 0.02), unlit=True),
+                   mesh("EyeGlowR", "Sphere", THORN_TIP, (0.09, 0.03, 0.235), (0.05, 0.05, 0.02), unlit=True)],
+    "right_hand": [node("Knife", (0, -0.05, 0.1), (90, 0, 0), children=[
+        mesh("Grip", "Box", "#5A3A2A", (0, 0, 0), (0.06, 0.14, 0.06)),
+        mesh("Blade", "Box", "#DDE3EC", (0, 0.22, 0), (0.04, 0.32, 0.1))])],
+    "model_rotation": (0, 180, 0), "controller": "PinFigureController", "mouth": "#1E1B24",
+}
+GUN_LOOK = {
+    "shirt": "#4E6B57", "pants": "#2F3D33", "legs": "#2F3D33", "shoes": "#1E1B24", "skin": "#E8C3A8",
+    "hair": [mesh("Cap", "Sphere", "#2F3D33", (0, 0.14, -0.02), (0.5, 0.28, 0.5)),
+             mesh("Peak", "Box", "#2F3D33", (0, 0.1, 0.22), (0.36, 0.05, 0.2)),
+             mesh("Brows", "Box", TEXT, (0, 0.1, 0.215), (0.26, 0.04, 0.02), rotation=(0, 0, 0))],
+    "right_hand": [node("Gun", (0, -0.04, 0.12), children=[
+        mesh("Barrel", "Box", TEXT, (0, 0, 0.08), (0.09, 0.1, 0.4)),
+        mesh("Grip", "Box", TEXT, (0, -0.1, -0.06), (0.08, 0.16, 0.08)),
+        node("Muzzle", (0, 0, 0.3))])],
+    "model_rotation": (0, 180, 0), "controller": "PinFigureController", "mouth": "#1E1B24",
+}
+
+
+def detector(name, behaviour, size, center=(0, 0.8, 0), extra=None):
+    components = [box_collider(size, center, trigger=True), {"type": behaviour}]
+    return node(name, layer="Ignore Raycast", components=components, children=extra)
+
+
+def body_components(tag_components):
+    return [
+        {"type": "Rigidbody", "mass": 1, "constraints": ["FreezeRotation", "FreezePositionZ"], "angularDrag": 0.05},
+        {"type": "CapsuleCollider", "center": vec(0, FIGURE_HEIGHT / 2, 0), "radius": FIGURE_RADIUS,
+         "height": FIGURE_HEIGHT},
+    ] + tag_components
+
+
+# The boxes a figure feels with, in its own space (front is -Z: the model faces the other way).
+OBSTACLE_BOX = dict(size=(0.5, 0.8, 0.3), center=(0, 0.95, -0.4))
+PIN_BOX = dict(size=(1.6, 1.9, 1.6), center=(0, 0.75, 0))
+TOUCH_BOX = dict(size=(0.7, 1.5, 0.7), center=(0, 0.8, 0))
+KNIFE_REACH_BOX = dict(size=(1.0, 1.5, 1.0), center=(0, 0.8, 0))
+
+
+def boy_prefab():
+    return node("Boy", tag="Player", layer="Player", components=body_components([
+        {"type": "CharacterPhysics", "m_Rigidbody": "", "m_ObstacleDetector": "ObstacleDetector"},
+        {"type": "Bodyguard", "m_CharacterPhysics": "", "m_SkinParent": "SkinParent",
+         "m_RuntimeAnimatorController": "PinFigureController", "m_BaseSkins": ["BaseSkin"],
+         "m_skinPrefab": "PinBoySkin", "m_PinDetector": "PinDetector", "m_AnyDetector": "AnyDetector",
+         "m_Searcher": "Searcher", "m_bWaitPin": False, "m_Direction": "Right"},
+    ]), children=[
+        node("SkinParent"),
+        mesh("BaseSkin", "Capsule", "#5CC8FF", (0, 0.8, 0), (0.5, 0.8, 0.5)),
+        detector("ObstacleDetector", "ObstacleDetector", **OBSTACLE_BOX),
+        detector("PinDetector", "PinDetector", **PIN_BOX),
+        detector("AnyDetector", "AnyDetector", **TOUCH_BOX),
+        node("Searcher", (0, 1.0, 0), components=[{"type": "Searcher", "m_LayerMast": ["Default"]}]),
+    ])
+
+
+def skin_prefab(name, look, rope=False):
+    children = [figure_model(look)]
+    holder = {"type": "SkinController", "model": "Model", "ragdoll": "", "layer": -1}
+    if rope:
+        children.append(node("Rope", (0, 1.02, 0), components=[
+            {"type": "Animator", "controller": "PinRopeController"}, {"type": "Rope", "m_Animator": "Rope"}],
+            children=[node("Coils", children=[
+                mesh("CoilHigh", "Cylinder", "#B07A4A", (0, 0.12, 0), (0.56, 0.045, 0.42)),
+                mesh("CoilLow", "Cylinder", "#B07A4A", (0, -0.08, 0), (0.58, 0.045, 0.44)),
+                mesh("Knot", "Sphere", "#8C5A33", (0.05, 0.02, 0.22), (0.12, 0.12, 0.1))])]))
+        holder["rope"] = "Rope"
+    return node(name, components=[holder, {"type": "Ragdoll", "m_Animator": "Model"}], children=children)
+
+
+def girl_prefab():
+    return node("Girl", tag="Vip", components=body_components([
+        {"type": "CharacterPhysics", "m_Rigidbody": ""},
+        {"type": "VIP", "m_SkinParent": "SkinParent", "m_RuntimeAnimatorController": "PinFigureController",
+         "m_BaseSkins": ["BaseSkin"], "m_MessageAnimator": "HelpBubble", "m_HelpMessage": "HelpBubble/Text",
+         "m_CharacterPhysics": "", "m_SkinPrefab": "PinGirlSkin"},
+    ]), children=[
+        node("SkinParent"),
+        mesh("BaseSkin", "Capsule", "#FF8FB1", (0, 0.8, 0), (0.5, 0.8, 0.5)),
+        node("HelpBubble", (0.55, 2.25, 0), components=[{"type": "Animator", "controller": "PinBubbleController"}],
+             children=[
+                 node("Balloon", children=[
+                     mesh("Rim", "Sphere", "#F2C9D6", (0, 0, 0.04), (1.36, 0.66, 0.08), unlit=True),
+                     mesh("Fill", "Sphere", "#FFFFFF", (0, 0, 0), (1.26, 0.56, 0.1), unlit=True),
+                     mesh("Tail", "Box", "#FFFFFF", (-0.32, -0.3, 0), (0.16, 0.16, 0.08), rotation=(0, 0, 45),
+                          unlit=True)]),
+                 node("Text", (0, 0, -0.08), components=[
+                     {"type": "TextMesh", "text": "", "fontSize": 0.34, "color": PIN}]),
+             ]),
+    ])
+
+
+def knife_prefab():
+    return node("Knife", tag="Enemy", components=body_components([
+        {"type": "CharacterPhysics", "m_Animator": "Model", "m_Rigidbody": "", "m_ObstacleDetector": "ObstacleDetector"},
+        {"type": "EnemyKnife", "m_CharacterPhysics": "", "m_PinDetector": "PinDetector",
+         "m_VipDetector": "VipDetector", "m_Searcher": "Searcher"},
+    ]), children=[
+        figure_model(KNIFE_LOOK),
+        detector("ObstacleDetector", "ObstacleDetector", **OBSTACLE_BOX),
+        detector("PinDetector", "PinDetector", **PIN_BOX),
+        detector("VipDetector", "VipDetector", **KNIFE_REACH_BOX),
+        node("Searcher", (0, 1.0, 0), components=[{"type": "Searcher", "m_LayerMast": ["Default", "Player"]}]),
+    ])
+
+
+def gun_prefab():
+    return node("Gun", tag="Enemy", components=body_components([
+        {"type": "CharacterPhysics", "m_Animator": "Model", "m_Rigidbody": ""},
+        {"type": "EnemyGun", "m_CharacterPhysics": "", "m_Searcher": "Searcher", "m_AnyDetector": "AnyDetector",
+         "m_Collider": "", "m_BulletPrefab": "PinBullet",
+         "m_FirePosition": "Model/Hips/Spine/RightArm/RightHand/Gun/Muzzle"},
+    ]), children=[
+        figure_model(GUN_LOOK),
+        detector("AnyDetector", "AnyDetector", **TOUCH_BOX),
+        node("Searcher", (0, 1.0, 0), components=[{"type": "Searcher", "m_LayerMast": ["Default", "Player"]}]),
+    ])
+
+
+# ------------------------------------------------------------------ clips
+
+def key(time, *value):
+    return {"time": round(time, 4), "value": vec(*value)}
+
+
+def curve(path, prop, keys, interpolation="Smooth"):
+    return {"path": path, "property": prop, "interpolation": interpolation, "keys": keys}
+
+
+HIPS = "Hips"
+SPINE = "Hips/Spine"
+HEAD = "Hips/Spine/Head"
+R_ARM = "Hips/Spine/RightArm"
+L_ARM = "Hips/Spine/LeftArm"
+L_LEG = "Hips/LeftLeg"
+R_LEG = "Hips/RightLeg"
+REST_HIPS = (0, 0.66, 0)
+
+
+def clip(loop, length, curves, events=None):
+    c = {"type": "AnimationClip", "loop": loop, "length": length, "curves": curves}
+    if events:
+        c["events"] = events
+    return c
+
+
+def rest_curves():
+    """Every bone back at rest, so a state shows the same pose whatever played before it."""
+    return [curve(HIPS, "localPosition", [key(0, *REST_HIPS)]),
+            curve(HIPS, "localEulerAngles", [key(0, 0, 0, 0)]),
+            curve(L_LEG, "localEulerAngles", [key(0, 0, 0, 0)]),
+            curve(R_LEG, "localEulerAngles", [key(0, 0, 0, 0)])]
+
+
+def clips():
+    out = {}
+    out["PinIdle"] = clip(True, 1.6, rest_curves() + [
+        curve(SPINE, "localEulerAngles", [key(0, 0, 0, 0), key(0.8, 4, 0, 0), key(1.6, 0, 0, 0)]),
+        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 0), key(0.8, -3, 4, 0), key(1.6, 0, 0, 0)]),
+        curve(R_ARM, "localEulerAngles", [key(0, 0, 0, 6), key(0.8, 0, 0, 9), key(1.6, 0, 0, 6)]),
+        curve(L_ARM, "localEulerAngles", [key(0, 0, 0, -6), key(0.8, 0, 0, -9), key(1.6, 0, 0, -6)]),
+    ])
+    out["PinWalk"] = clip(True, 0.6, [
+        curve(HIPS, "localPosition", [key(0, *REST_HIPS), key(0.15, 0, 0.71, 0), key(0.3, *REST_HIPS),
+                                      key(0.45, 0, 0.71, 0), key(0.6, *REST_HIPS)]),
+        curve(HIPS, "localEulerAngles", [key(0, 0, 0, 0)]),
+        curve(SPINE, "localEulerAngles", [key(0, 6, 0, 0)]),
+        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 0)]),
+        curve(L_LEG, "localEulerAngles", [key(0, 32, 0, 0), key(0.3, -32, 0, 0), key(0.6, 32, 0, 0)]),
+        curve(R_LEG, "localEulerAngles", [key(0, -32, 0, 0), key(0.3, 32, 0, 0), key(0.6, -32, 0, 0)]),
+        curve(R_ARM, "localEulerAngles", [key(0, 30, 0, 4), key(0.3, -30, 0, 4), key(0.6, 30, 0, 4)]),
+        curve(L_ARM, "localEulerAngles", [key(0, -30, 0, -4), key(0.3, 30, 0, -4), key(0.6, -30, 0, -4)]),
+    ])
+    out["PinFall"] = clip(True, 0.4, rest_curves() + [
+        curve(SPINE, "localEulerAngles", [key(0, -6, 0, 0)]),
+        curve(HEAD, "localEulerAngles", [key(0, -10, 0, 0)]),
+        curve(R_ARM, "localEulerAngles", [key(0, 0, 0, 150), key(0.2, 0, 0, 165), key(0.4, 0, 0, 150)]),
+        curve(L_ARM, "localEulerAngles", [key(0, 0, 0, -150), key(0.2, 0, 0, -165), key(0.4, 0, 0, -150)]),
+        curve(L_LEG, "localEulerAngles", [key(0, 20, 0, 0), key(0.2, -10, 0, 0), key(0.4, 20, 0, 0)]),
+        curve(R_LEG, "localEulerAngles", [key(0, -10, 0, 0), key(0.2, 20, 0, 0), key(0.4, -10, 0, 0)]),
+    ])
+    out["PinAttack"] = clip(True, 0.5, rest_curves() + [
+        curve(SPINE, "localEulerAngles", [key(0, 0, 0, 0), key(0.2, 12, 0, 0), key(0.5, 0, 0, 0)]),
+        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 0)]),
+        curve(R_ARM, "localEulerAngles", [key(0, -150, 0, 0), key(0.2, -60, 0, 0), key(0.5, -150, 0, 0)]),
+        curve(L_ARM, "localEulerAngles", [key(0, -40, 0, -10)]),
+    ])
+    out["PinDead"] = clip(False, 0.5, [
+        curve(HIPS, "localPosition", [key(0, *REST_HIPS), key(0.5, 0, 0.24, 0)]),
+        curve(HIPS, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, 88)]),
+        curve(SPINE, "localEulerAngles", [key(0, 0, 0, 0)]),
+        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, 10)]),
+        curve(R_ARM, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, 40)]),
+        curve(L_ARM, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, -70)]),
+        curve(L_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, -10)]),
+        curve(R_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, 8)]),
+    ])
+    out["PinDance"] = clip(True, 0.8, [
+        curve(HIPS, "localPosition", [key(0, *REST_HIPS), key(0.2, 0, 0.74, 0), key(0.4, *REST_HIPS),
+                                      key(0.6, 0, 0.74, 0), key(0.8, *REST_HIPS)]),
+        curve(HIPS, "localEulerAngles", [key(0, 0, -15, 0), key(0.4, 0, 15, 0), key(0.8, 0, -15, 0)]),
+        curve(SPINE, "localEulerAngles", [key(0, 0, 0, -6), key(0.4, 0, 0, 6), key(0.8, 0, 0, -6)]),
+        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 8), key(0.4, 0, 0, -8), key(0.8, 0, 0, 8)]),
+        curve(R_ARM, "localEulerAngles", [key(0, 0, 0, 160), key(0.4, 0, 0, 120), key(0.8, 0, 0, 160)]),
+        curve(L_ARM, "localEulerAngles", [key(0, 0, 0, -120), key(0.4, 0, 0, -160), key(0.8, 0, 0, -120)]),
+        curve(L_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.4, 0, 0, -8), key(0.8, 0, 0, 0)]),
+        curve(R_LEG, "localEulerAngles", [key(0, 0, 0, 8), key(0.4, 0, 0, 0), key(0.8, 0, 0, 8)]),
+    ])
+    out["PinRopeTied"] = clip(True, 1.0, [
+        curve("Coils", "localPosition", [key(0, 0, 0, 0)]),
+        curve("Coils", "localScale", [key(0, 1, 1, 1)]),
+        curve("Coils", "active", [{"time": 0, "value": 1}], "Step")])
+    out["PinRopeLoose"] = clip(False, 0.6, [
+        curve("Coils", "localPosition", [key(0, 0, 0, 0), key(0.6, 0, -0.9, 0)]),
+        curve("Coils", "localScale", [key(0, 1, 1, 1), key(0.45, 1.3, 1.3, 1.3), key(0.6, 0.1, 0.1, 0.1)]),
+        curve("Coils", "active", [{"time": 0, "value": 1}, {"time": 0.6, "value": 0}], "Step")])
+    out["PinBubbleFloat"] = clip(True, 1.2, [
+        curve("Balloon", "localScale", [key(0, 1, 1, 1), key(0.6, 1.08, 1.08, 1), key(1.2, 1, 1, 1)]),
+        curve("Text", "localScale", [key(0, 1, 1, 1), key(0.6, 1.08, 1.08, 1), key(1.2, 1, 1, 1)])])
+    return out
+
+
+def controllers():
+    states = [("Idle", "PinIdle"), ("Move", "PinWalk"), ("Attack", "PinAttack"), ("Dead", "PinDead"),
+              ("Fall", "PinFall"), ("Dance", "PinDance")]
+    figure = {
+        "type": "AnimatorController",
+        "parameters": [{"name": "state", "kind": "Int"}],
+        "entry": "Idle",
+        "states": [{"name": n, "clip": c} for n, c in states],
+        "transitions": [{"anyState": True, "to": n, "duration": 0.12,
+                         "conditions": [{"parameter": "state", "mode": "Equals", "threshold": i}]}
+                        for i, (n, _) in enumerate(states)],
+    }
+    rope = {
+        "type": "AnimatorController",
+        "parameters": [{"name": "unlock", "kind": "Trigger"}],
+        "entry": "Tied",
+        "states": [{"name": "Tied", "clip": "PinRopeTied"}, {"name": "Loose", "clip": "PinRopeLoose"}],
+        "transitions": [{"from": "Tied", "to": "Loose", "duration": 0,
+                         "conditions": [{"parameter": "unlock", "mode": "If"}]}],
+    }
+    bubble = {"type": "AnimatorController", "states": [{"name": "Float", "clip": "PinBubbleFloat"}]}
+    return {"PinFigureController": figure, "PinRopeController": rope, "PinBubbleController": bubble}
+
+
+# ------------------------------------------------------------------ props
+
+def block_prefab():
+    return node("Block", tag="Obstacle", components=[
+        box_collider((1, 1, 1)), {"type": "MeshRenderer", "mesh": "Box", "color": BLOCK}])
+
+
+def pin_prefab(length):
+    """A pin lying along X; it slides out towards -X (its handle's end)."""
+    half = length / 2
+    return node("Pin", tag="Pin", components=[
+        box_collider((length, 0.4, 1.3)), {"type": "Pin", "m_DirFrom": "DirFrom", "m_DirTo": "DirTo"}],
+        children=[
+            mesh("Rim", "Cylinder", PIN_RIM, (0, 0, 0.08), (0.5, half, 0.5), rotation=(0, 0, 90)),
+            mesh("Shaft", "Cylinder", PIN, (0, 0, -0.02), (0.38, half, 0.38), rotation=(0, 0, 90)),
+            mesh("Shine", "Box", "#FFB3C8", (0, 0.08, -0.2), (length - 0.2, 0.06, 0.02), unlit=True),
+            node("Handle", (-half - 0.34, 0, -0.1), children=[
+                mesh("RingRim", "Cylinder", PIN_RIM, (0, 0, 0.06), (0.9, 0.07, 0.9), rotation=(90, 0, 0)),
+                mesh("Ring", "Cylinder", PIN, (0, 0, 0), (0.76, 0.08, 0.76), rotation=(90, 0, 0)),
+                mesh("Hole", "Cylinder", "#FFF6E9", (0, 0, -0.02), (0.34, 0.08, 0.34), rotation=(90, 0, 0),
+                     unlit=True)]),
+            node("DirFrom", (half, 0, 0)),
+            node("DirTo", (-half, 0, 0)),
+        ])
+
+
+def thorn_prefab(width):
+    spikes = []
+    count = max(2, int(round(width / 0.5)))
+    step = width / count
+    for i in range(count):
+        x = -width / 2 + step * (i + 0.5)
+        spikes.append(mesh("Spike%d" % (i + 1), "Box", THORN, (x, 0.22, 0), (0.3, 0.3, 0.7), rotation=(0, 0, 45)))
+        spikes.append(mesh("Tip%d" % (i + 1), "Box", THORN_TIP, (x, 0.39, -0.05), (0.09, 0.09, 0.6),
+                           rotation=(0, 0, 45)))
+    spikes.append(mesh("Base", "Box", "#4E4A5C", (0, 0.06, 0), (width, 0.12, 0.9)))
+    return node("Thorn", tag="Thorn", components=[box_collider((width, 0.5, 1.0), (0, 0.25, 0), trigger=True),
+                                                  {"type": "Thorn"}], children=spikes)
+
+
+def coin_prefab():
+    return node("Coin", layer="Ignore Raycast", components=[
+        {"type": "SphereCollider", "radius": 0.35},
+        {"type": "Coin", "m_Body": "Body", "m_WinEffectPrefab": "PinCoinBurst"}],
+        children=[node("Body", children=[
+            mesh("Rim", "Cylinder", COIN_RIM, (0, 0, 0), (0.66, 0.05, 0.66), rotation=(90, 0, 0)),
+            mesh("Face", "Cylinder", COIN, (0, 0, 0), (0.54, 0.07, 0.54), rotation=(90, 0, 0)),
+            mesh("Mark", "Box", COIN_RIM, (0, 0, 0), (0.08, 0.26, 0.16))])])
+
+
+def coin_burst_prefab():
+    return node("CoinBurst", components=[{
+        "type": "ParticleSystem", "duration": 0.6, "looping": False, "playOnAwake": False,
+        "startLifetime": [0.4, 0.7], "startSpeed": [2.0, 3.5], "startSize": 0.22, "startColor": COIN,
+        "endColor": "#FFC83D00", "endSize": 0.08, "gravityModifier": 0.6,
+        "bursts": [{"time": 0, "count": 18}], "shape": "Sphere", "radius": 0.2}])
+
+
+def bullet_prefab():
+    return node("Bullet", children=[
+        mesh("Slug", "Capsule", "#FFE08A", (0, 0, 0), (0.12, 0.18, 0.12), rotation=(90, 0, 0), unlit=True),
+        mesh("Trail", "Capsule", "#FFF6E9", (0, 0, -0.25), (0.06, 0.25, 0.06), rotation=(90, 0, 0), unlit=True)])
+
+
+# ------------------------------------------------------------------ the scene
+
+def rect(anchor_min, anchor_max, size, position=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": vec(*anchor_min), "anchorMax": vec(*anchor_max),
+            "sizeDelta": vec(*size), "anchoredPosition": vec(*position), "pivot": vec(*pivot)}
+
+
+def label(name, key, size, color, rect_component):
+    return node(name, components=[rect_component,
+                                  {"type": "Text", "fontSize": size, "alignment": "MiddleCenter",
+                                   "horizontalOverflow": "Overflow", "color": color},
+                                  {"type": "LocalizeUIText", "key": key}])
+
+
+def pin_scene():
+    canvas = node("Canvas", components=[{"type": "Canvas"}], children=[
+        node("BonusBase", components=[rect((0, 0), (1, 0), (-96, 420), (0, 60), (0.5, 0)),
+                                      {"type": "Image", "color": "#F2C9D6"}],
+             children=[node("Panel", components=[rect((0, 0), (1, 1), (-12, -12)),
+                                                 {"type": "Image", "color": "#FFFFFFEB"}])]),
+        node("BonusRoot", components=[rect((0, 0), (1, 0), (-96, 420), (0, 60), (0.5, 0))], children=[
+            label("Title", "PIN_BONUS_TITLE", 64, TEXT, rect((0, 1), (1, 1), (0, 90), (0, -70))),
+            node("Watch", components=[rect((0.5, 0.5), (0.5, 0.5), (620, 150), (0, -10)),
+                                      {"type": "Image", "color": PIN},
+                                      {"type": "Button", "targetGraphic": "Canvas/BonusRoot/Watch",
+                                       "colors": {"pressedColor": "#E0E0E0"}}],
+                 children=[label("Label", "PIN_BONUS_WATCH", 52, "#FFFFFF", rect((0, 0), (1, 1), (0, 0)))]),
+            node("NoThanks", components=[rect((0.5, 0), (0.5, 0), (360, 90), (0, 40), (0.5, 0)),
+                                         {"type": "Text", "fontSize": 44, "alignment": "MiddleCenter",
+                                          "horizontalOverflow": "Overflow", "color": "#8A7A88"},
+                                         {"type": "LocalizeUIText", "key": "PIN_BONUS_NO_THANKS"}]),
+        ]),
+    ])
+    heart = node("HeartEffect", active=False, components=[{
+        "type": "ParticleSystem", "duration": 1.0, "looping": True, "playOnAwake": True, "rateOverTime": 14,
+        "startLifetime": [1.0, 1.6], "startSpeed": [1.2, 2.0], "startSize": [0.3, 0.5], "startColor": PIN,
+        "endColor": "#FF8FB100", "endSize": 0.15, "gravityModifier": -0.05, "shape": "Cone", "angle": 30,
+        "radius": 0.4}])
+    return {"objects": [
+        node("Main Camera", (0, 2, -20), tag="MainCamera",
+             components=[{"type": "Camera", "fieldOfView": 40, "backgroundColor": "#FFE3EC"}]),
+        node("Light", rotation=(42, -28, 0), components=[{"type": "Light", "intensity": 0.95}]),
+        node("RenderSettings", components=[{"type": "RenderSettings", "ambientColor": "#9A8FA3",
+                                             "backgroundTop": "#FFE3EC", "backgroundBottom": "#FFF6E9"}]),
+        {"prefab": "SoundsManager"},
+        node("PinScene", components=[{
+            "type": "PinScene", "stageMaster": "PinStageMaster", "heartEffect": "HeartEffect",
+            "bonusRewardButton": "Canvas/BonusRoot/Watch", "bonusNoThanksButton": "Canvas/BonusRoot/NoThanks",
+            "bonusRoot": "Canvas/BonusRoot", "bonusBase": "Canvas/BonusBase"}]),
+        heart,
+        canvas,
+    ]}
+
+
+# ------------------------------------------------------------------ stages
+# A stage is written in stage units with the floor of the lowest storey at
+# y = 0. Blocks are given by their left, right, bottom and top; pins by their
+# centre, length and which way they slide ("left", "right", "up").
+
+PIN_LENGTHS = set()
+THORN_WIDTHS = set()
+
+
+def length_name(value):
+    return ("%.1f" % value).replace(".", "_")
+
+
+class StageBuilder:
+    def __init__(self, name, left, right, bottom, top):
+        self.name = name
+        self.children = [node("MinPos", (left, bottom, 0)), node("MaxPos", (right, top, 0))]
+        self.bonus = []
+        self.normal = []
+        self.counts = {}
+
+    def _name(self, kind):
+        self.counts[kind] = self.counts.get(kind, 0) + 1
+        return "%s%d" % (kind, self.counts[kind])
+
+    def block(self, x0, x1, y0, y1, name=None):
+        self.children.append({"prefab": "PinBlock", "name": name or self._name("Block"),
+                              "position": vec((x0 + x1) / 2, (y0 + y1) / 2, 0),
+                              "scale": vec(x1 - x0, y1 - y0, 1)})
+        return self
+
+    def floor(self, x0, x1, top, thickness=0.5):
+        return self.block(x0, x1, top - thickness, top)
+
+    def pin(self, x, y, length, slide, name=None):
+        PIN_LENGTHS.add(length)
+        rotation = {"left": (0, 0, 0), "right": (0, 180, 0), "up": (0, 0, -90), "down": (0, 0, 90)}[slide]
+        name = name or self._name("Pin")
+        self.children.append({"prefab": "PinStick" + length_name(length), "name": name, "position": vec(x, y, 0),
+                              "rotation": vec(*rotation)})
+        return name
+
+    def floor_pin(self, x0, x1, top, slide, name=None):
+        """A horizontal pin whose top is just under a floor's top, bridging x0..x1."""
+        return self.pin((x0 + x1) / 2, top - 0.22, x1 - x0, slide, name)
+
+    def thorn(self, x0, x1, y, name=None, group=None):
+        width = x1 - x0
+        THORN_WIDTHS.add(width)
+        item = {"prefab": "PinThorn" + length_name(width), "name": name or self._name("Thorn"),
+                "position": vec((x0 + x1) / 2, y, 0)}
+        (group if group is not None else self.children).append(item)
+        return self
+
+    def boy(self, x, y, wait=False, direction="Right"):
+        self.children.append({"prefab": "PinBoy", "name": "Boy", "position": vec(x, y, 0),
+                              "rotation": vec(*((0, 0, 0) if wait else (0, -90 if direction == "Right" else 90, 0))),
+                              "overrides": [{"path": "", "type": "Bodyguard", "m_bWaitPin": wait,
+                                             "m_Direction": direction}]})
+        return self
+
+    def girl(self, x, y):
+        self.children.append({"prefab": "PinGirl", "name": "Girl", "position": vec(x, y, 0)})
+        return self
+
+    def knife(self, x, y, name=None):
+        self.children.append({"prefab": "PinKnife", "name": name or self._name("Knife"), "position": vec(x, y, 0)})
+        return self
+
+    def gun(self, x, y, name=None):
+        self.children.append({"prefab": "PinGun", "name": name or self._name("Gun"), "position": vec(x, y, 0)})
+        return self
+
+    def coin(self, x, y, name=None, group=None):
+        item = {"prefab": "PinCoin", "name": name or self._name("Coin"), "position": vec(x, y, 0)}
+        (group if group is not None else self.children).append(item)
+        return self
+
+    def build(self):
+        children = self.children + [node("Bonus", children=self.bonus), node("Normal", children=self.normal)]
+        return node(self.name, components=[{
+            "type": "Stage", "m_Bodyguard": "Boy", "m_VIP": "Girl", "m_MinPos": "MinPos", "m_MaxPos": "MaxPos",
+            "bonusGroup": "Bonus", "normalGroup": "Normal"}], children=children)
+
+
+def frame(s, x0, x1, y0, y1):
+    """The stage's outer walls and ground."""
+    s.block(x0 - 0.5, x0, y0 - 0.5, y1, "WallLeft")
+    s.block(x1, x1 + 0.5, y0 - 0.5, y1, "WallRight")
+    return s
+
+
+def move(pin, wait=0.6, gesture="Tap"):
+    return {"pin": pin, "wait": wait, "gesture": gesture}
+
+
+def line(moves, bonus="Decline", name=None):
+    l = {"bonus": bonus, "moves": moves}
+    if name:
+        l["name"] = name
+    return l
+
+
+STAGES = []
+
+
+def stage(fn):
+    STAGES.append(fn)
+    return fn
+
+
+@stage
+def stage01():
+    """A boy waiting behind a pin; the other pin holds him over thorns."""
+    s = StageBuilder("PinStage01", -4.6, 4.6, -4.0, 5.5)
+    frame(s, -4, 4, -2.5, 3.5)
+    s.floor(-4, -3.4, 0)
+    s.floor(-1.4, 4, 0)
+    s.block(-4, -1.4, -2.5, -2.0)
+    s.thorn(-3.4, -1.4, -2.0)
+    under = s.floor_pin(-3.4, -1.4, 0, "left", "Pin2")
+    gate = s.pin(-1.2, 1.55, 3.1, "up", "Pin1")
+    s.boy(-2.2, 0, wait=True)
+    s.girl(2.6, 0)
+    return s, line([move(gate)]), [line([move(under)], name="thorns")]
+
+
+# ------------------------------------------------------------------ writing
+
+def write(path, content):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(content, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--out", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
+    out = os.path.abspath(parser.parse_args().out)
+    prefabs = os.path.join(out, "prefabs", "pin")
+    anim = os.path.join(out, "anim", "pin")
+
+    for name, content in clips().items():
+        write(os.path.join(anim, name + ".json"), content)
+    for name, content in controllers().items():
+        write(os.path.join(anim, name + ".json"), content)
+
+    write(os.path.join(prefabs, "PinBoy.json"), boy_prefab())
+    write(os.path.join(prefabs, "PinGirl.json"), girl_prefab())
+    write(os.path.join(prefabs, "PinKnife.json"), knife_prefab())
+    write(os.path.join(prefabs, "PinGun.json"), gun_prefab())
+    write(os.path.join(prefabs, "PinBoySkin.json"), skin_prefab("BoySkin", BOY_LOOK))
+    write(os.path.join(prefabs, "PinGirlSkin.json"), skin_prefab("GirlSkin", GIRL_LOOK, rope=True))
+    write(os.path.join(prefabs, "PinBlock.json"), block_prefab())
+    write(os.path.join(prefabs, "PinCoin.json"), coin_prefab())
+    write(os.path.join(prefabs, "PinCoinBurst.json"), coin_burst_prefab())
+    write(os.path.join(prefabs, "PinBullet.json"), bullet_prefab())
+
+    names = []
+    for number, fn in enumerate(STAGES, start=1):
+        builder, solution, losing = fn()
+        names.append(builder.name)
+        write(os.path.join(prefabs, "stages", builder.name + ".json"), builder.build())
+        write(os.path.join(out, "data", "pin", builder.name + "Solution.json"),
+              {"type": "PinStageSolution", "stage": builder.name, "solution": solution, "losing": losing})
+    for length in sorted(PIN_LENGTHS):
+        write(os.path.join(prefabs, "PinStick" + length_name(length) + ".json"), pin_prefab(length))
+    for width in sorted(THORN_WIDTHS):
+        write(os.path.join(prefabs, "PinThorn" + length_name(width) + ".json"), thorn_prefab(width))
+    write(os.path.join(out, "tables", "PinStageMaster.json"),
+          {"type": "Velmora.Game.Pin.StageMaster", "stages": names})
+    write(os.path.join(out, "scenes", "Pin.json"), pin_scene())
+
+
+if __name__ == "__main__":
+    main()
