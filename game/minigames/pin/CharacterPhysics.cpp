@@ -126,6 +126,9 @@ bool CharacterPhysics::CheckGround() const {
 
 void CharacterPhysics::Start() {
   if (ObstacleDetector* detector = m_ObstacleDetector.Get()) detector->Setup([this] { OnObstacleEnter(); });
+  // Known from the start, so that a figure standing on the ground is not taken
+  // for a falling one in a frame that runs before the first physics step.
+  m_bGrounded = CheckGround();
   if (m_State == State::Dead) return;
   SetStateQuietly(State::Idle);
   AutoAnimate(AnimatorState::Idle);

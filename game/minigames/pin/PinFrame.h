@@ -26,6 +26,9 @@ class PinFrame : public Engine::Behaviour, public IGameScene {
   Engine::Observable<Engine::Unit> OnGameOverAsObservable() override { return m_over.AsObservable(); }
   Engine::Observable<bool> OnGameFinishAsObservable() override { return m_finish.AsObservable(); }
 
+  // The skip button's rewarded video has closed (true: watched to its end).
+  void OnSkipRewardedAdClosed(bool rewarded) { m_clearReward.OnNext(rewarded); }
+
   bool IsClearShown() const { return m_clearShown; }
   bool IsGameOverShown() const { return m_overShown; }
 

@@ -1,0 +1,107 @@
+// Every shipped pin stage, played headless through the real scene, physics
+// and input: its solution clears it and each of its losing lines loses it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "game/minigames/pin/PinSolutionPlayer.h"
+#include "game/minigames/pin/PinStageSolution.h"
+#include "game/minigames/pin/StageMaster.h"
+#include "tests/common/ChildProcess.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::Game::Pin;
+using Engine::AssetDatabase;
+
+std::shared_ptr<const StageMaster> ShippedStages() {
+  AssetDatabase::Initialize({AssetDatabase::DefaultRoot()});
+  return AssetDatabase::Load<StageMaster>(StageMaster::AssetName);
+}
+
+std::vector<int> StageNumbers() {
+  std::vector<int> numbers;
+  if (auto master = ShippedStages())
+    for (int stage = 1; stage <= master->Max(); ++stage) numbers.push_back(stage);
+  return numbers;
+}
+
+class ShippedPinStage : public ::testing::TestWithParam<int> {
+ protected:
+  std::shared_ptr<const PinStageSolution> Solution() {
+    auto master = ShippedStages();
+    auto solution = PinStageSolution::ForStage(master->Get(GetParam())->name);
+    if (!solution) ADD_FAILURE() << "stage " << GetParam() << " has no solution";
+    return solution;
+  }
+};
+
+TEST_P(ShippedPinStage, TheSolutionClearsIt) {
+  auto solution = Solution();
+  ASSERT_TRUE(solution);
+  const PinPlayReport report = PinSolutionPlayer::Play(GetParam(), solution->solution);
+  EXPECT_EQ(report.outcome, PinOutcome::Clear) << report.Describe();
+  EXPECT_TRUE(report.problems.empty()) << report.Describe();
+}
+
+TEST_P(ShippedPinStage, EveryLosingLineLosesIt) {
+  auto solution = Solution();
+  ASSERT_TRUE(solution);
+  ASSERT_FALSE(solution->losing.empty());
+  for (const PinLine& line : solution->losing) {
+    const PinPlayReport report = PinSolutionPlayer::Play(GetParam(), line);
+    EXPECT_EQ(report.outcome, PinOutcome::GameOver) << line.name << ": " << report.Describe();
+    EXPECT_TRUE(report.problems.empty()) << line.name << ": " << report.Describe();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedPinStage, ::testing::ValuesIn(StageNumbers()),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+
+TEST(PinStageTableTest, EveryStageHasItsOwnSolution) {
+  auto master = ShippedStages();
+  ASSERT_TRUE(master);
+  EXPECT_EQ(PinStageSolution::AllNames().size(), static_cast<size_t>(master->Max()));
+}
+
+TEST(PinSolutionPlayerTest, AMoveOnAPinTheStageDoesNotHaveIsReported) {
+  ShippedStages();
+  PinLine line;
+  line.moves.push_back({"NoSuchPin", 0.2F, PinGesture::Tap});
+  line.moves.push_back({"Pin1", 0.2F, PinGesture::Swipe});
+  PinSolutionPlayer::Settings settings;
+  settings.settleSeconds = 0.5F;
+  const PinPlayReport report = PinSolutionPlayer::Play(1, line, settings);
+  ASSERT_FALSE(report.problems.empty());
+  EXPECT_NE(report.problems[0].find("no pin 'NoSuchPin'"), std::string::npos) << report.Describe();
+}
+
+TEST(PinSolutionPlayerTest, TheSameLinePlaysTheSameWayTwice) {
+  auto master = ShippedStages();
+  auto solution = PinStageSolution::ForStage(master->Get(master->Max())->name);
+  ASSERT_TRUE(solution);
+  const PinPlayReport first = PinSolutionPlayer::Play(master->Max(), solution->solution);
+  const PinPlayReport second = PinSolutionPlayer::Play(master->Max(), solution->solution);
+  EXPECT_EQ(first.frames, second.frames);
+  EXPECT_EQ(first.Describe(), second.Describe());
+}
+
+TEST(PinPlayCommandTest, ReportsTheSolutionAndTheLosingLinesOfAStage) {
+  const ChildResult solved = RunChild(VELMORA_BINARY, {"pin-play", "1"});
+  EXPECT_EQ(solved.exitCode, 0) << solved.out << solved.err;
+  EXPECT_NE(solved.out.find("solution: clear after"), std::string::npos) << solved.out;
+  const ChildResult losing = RunChild(VELMORA_BINARY, {"pin-play", "1", "--losing"});
+  EXPECT_EQ(losing.exitCode, 0) << losing.out << losing.err;
+  EXPECT_NE(losing.out.find("losing line 1"), std::string::npos) << losing.out;
+  EXPECT_NE(losing.out.find("game over after"), std::string::npos) << losing.out;
+  for (const char* bad : {"0", "9999", "two"}) {
+    const ChildResult refused = RunChild(VELMORA_BINARY, {"pin-play", bad});
+    EXPECT_EQ(refused.exitCode, 2) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace Velmora::Tests
