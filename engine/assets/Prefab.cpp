@@ -123,7 +123,8 @@ void BuildChildren(World& world, GameObject& object, const Json& node, ReadConte
   }
 }
 
-void ApplyOverrides(GameObject& instance, const Json& list, ReadContext& ctx, const std::string& instancePath) {
+void ApplyOverrides(World& world, GameObject& instance, const Json& list, ReadContext& ctx,
+                    const std::string& instancePath, int depth) {
   if (!list.is_array()) {
     ctx.PushField("overrides");
     ctx.Error(std::string("expected a list, found ") + JsonTypeName(list));
@@ -165,7 +166,8 @@ void ApplyOverrides(GameObject& instance, const Json& list, ReadContext& ctx, co
       ReadComponentFields(*component, *entry, fields, ctx);
     } else {
       for (auto it = o.begin(); it != o.end(); ++it) {
-        static const char* allowed[] = {"path", "name", "active", "tag", "layer", "position", "rotation", "scale"};
+        static const char* allowed[] = {"path",  "name",     "active",   "tag",  "layer",
+                                        "position", "rotation", "scale", "children"};
         if (std::none_of(std::begin(allowed), std::end(allowed), [&](const char* k) { return it.key() == k; })) {
           ctx.PushField(it.key());
           ctx.Error("unknown key of an override (give \"type\" to override a component)");
@@ -175,6 +177,8 @@ void ApplyOverrides(GameObject& instance, const Json& list, ReadContext& ctx, co
       std::string name;
       if (ReadValue(o, "name", name, ctx)) object.SetName(name);
       ReadObjectKeys(object, o, ctx);
+      // New objects under the object at the path (a hat on the head bone of a shared body).
+      BuildChildren(world, object, o, ctx, JoinPath(instancePath, path), depth);
     }
   }
 }
@@ -223,7 +227,7 @@ GameObject* BuildNode(World& world, const Json& node, Transform* parent, ReadCon
     if (ReadValue(node, "name", name, ctx)) object->SetName(name);
     ReadObjectKeys(*object, node, ctx);
     if (auto overrides = node.find("overrides"); overrides != node.end())
-      ApplyOverrides(*object, *overrides, ctx, objectPath);
+      ApplyOverrides(world, *object, *overrides, ctx, objectPath, depth);
     ctx.objectPath = objectPath;
   } else {
     std::string name = "GameObject";

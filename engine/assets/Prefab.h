@@ -8,7 +8,8 @@
 // A nested prefab instance:
 //   { "prefab": "Coin", "name": "Coin1", "position": [1,0,0],
 //     "overrides": [ { "path": "Mesh", "type": "MeshRenderer", "color": "#FFC83D" },
-//                    { "path": "Glow", "active": false } ],
+//                    { "path": "Glow", "active": false },
+//                    { "path": "Body/Head", "children": [ nodes ] } ],   (added under that object)
 //     "components": [...], "children": [...] }     (added to the instance)
 // A prefab file is one root node. A scene file is { "objects": [ nodes ] }.
 // Reference fields hold object paths: in a prefab relative to its root ("" is

@@ -51,6 +51,13 @@ TEST_F(PrefabTest, NestedInstancesResolveTheirOwnAndTheOuterReferences) {
   EXPECT_FALSE(front->GetTransform().Find("Hub")->GetGameObject().ActiveSelf());
   EXPECT_FLOAT_EQ(front->GetTransform().LocalPosition().x, 1.0F);
   EXPECT_FLOAT_EQ(car->GetTransform().Position().y, 1.0F);  // the template's pose
+
+  // An override may add objects under the instance; their references resolve in the outer file.
+  Transform* cap = rear->GetTransform().Find("Hub/Cap");
+  ASSERT_NE(cap, nullptr);
+  EXPECT_EQ(cap->GetGameObject().GetComponent<Linker>()->target.Get(), body);
+  EXPECT_FLOAT_EQ(cap->LocalPosition().z, 0.2F);
+  EXPECT_EQ(front->GetTransform().Find("Hub")->ChildCount(), 0) << "the other instance is untouched";
 }
 
 TEST_F(PrefabTest, InstantiatingAnObjectRemapsInternalReferencesAndKeepsOuterOnes) {
@@ -169,6 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Bad.json", "object 'Root'", "field 'target'", "no object at path 'Root/Nowhere'"}},
         BadFileCase{"MissingPrefab", "scenes", R"({ "objects": [ { "name": "Thing", "prefab": "NoSuchPrefab" } ] })",
                     {"Bad.json", "object 'Thing'", "field 'prefab'", "NoSuchPrefab"}},
+        BadFileCase{"ChildrenAtAMissingPath", "prefabs",
+                    R"({ "name": "Bad", "children": [ { "prefab": "Good", "name": "Inner",
+                         "overrides": [ { "path": "Nowhere", "children": [ { "name": "Hat" } ] } ] } ] })",
+                    {"Bad.json", "object 'Inner'", "overrides[0]", "no object at path 'Nowhere'"}},
         BadFileCase{"BadNestedList", "data", R"({ "type": "Test.Table", "rows": [ { "name": "a", "value": 1.5 } ] })",
                     {"Bad.json", "field 'rows[0].value'", "whole number"}},
         BadFileCase{"UnknownEnumName", "data", R"({ "type": "Test.Table", "rows": [ { "face": "Grin" } ] })",
