@@ -12,6 +12,7 @@
 #include "game/flow/SceneNames.h"
 #include "game/flow/SoundsManager.h"
 #include "game/flow/StartupOrder.h"
+#include "game/meta/GiftManager.h"
 
 namespace Velmora {
 
@@ -127,13 +128,13 @@ void GameManager::AchieveLevel() {
 
 void GameManager::SelectInterstitialState(bool cleared) {
   if (cleared && SaveData::GiftGauge() >= 1.0F) {
-    if (!SaveData::GiftSkin().empty()) {
+    if (GiftManager::HasGift()) {
       if (Shipped(SceneNames::Gift)) {
         StartGift();
         return;
       }
     } else {
-      // Every skin has been given: a full gauge has nothing to hand over.
+      // No gift left (or a gift name the skin table lacks): a full gauge has nothing to hand over.
       Log::Info("the gift gauge is full but no gift skin is left; the gauge starts again");
       SaveData::SetGiftGauge(0.0F);
       SaveData::Apply();

@@ -128,6 +128,7 @@ TEST_F(GameManagerTest, TheFinishRoutesGiftThenRelationThenFakeRewardThenTheNext
   const std::vector<Case> cases = {
       {"gift first, though all are due", true, 1.0F, "girl_02", 0.0F, 1, "Gift", 1.0F},
       {"no gift skin left: the gauge restarts", true, 1.0F, "", 0.0F, 1, "Relation", 0.0F},
+      {"a gift the skin table lacks counts as none", true, 1.0F, "girl_gone", 0.0F, 1, "Relation", 0.0F},
       {"relation before fake reward", true, 0.5F, "girl_02", 0.0F, 1, "Relation", 0.5F},
       {"relation past the table", true, 0.0F, "girl_02", 0.0F, 5, "FakeReward", 0.0F},
       {"fake reward", true, 0.0F, "girl_02", 0.5F, 1, "FakeReward", 0.0F},

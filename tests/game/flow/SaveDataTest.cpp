@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "game/flow/DataSerializer.h"
 #include "game/flow/SaveData.h"
+#include "game/meta/GiftManager.h"
 #include "tests/common/LogCapture.h"
 #include "tests/common/SaveSandbox.h"
 
@@ -166,13 +167,15 @@ TEST(SaveDataTest, DamagedOrOtherKindFilesReadAsDefaultsAndHealOnApply) {
 
 TEST(SaveDataTest, GiftSkinDefaultComesFromTheGiftRules) {
   SaveSandbox sandbox;
+  SaveData::SetGiftSkinDefault({});
   EXPECT_EQ(SaveData::GiftSkin(), "") << "no gift rules installed: no skin left to give";
   sandbox.Reopen();
   SaveData::SetGiftSkinDefault([] { return std::string("girl_05"); });
   EXPECT_EQ(SaveData::GiftSkin(), "girl_05");
   SaveData::SetGiftSkin("boy_02");
   EXPECT_EQ(SaveData::GiftSkin(), "boy_02");
-  SaveData::SetGiftSkinDefault({});
+  // The game's own rules again, for the tests that follow.
+  GiftManager::InstallGiftSkinDefault();
 }
 
 TEST(SaveDataTest, PauseAndQuitPutChangedValuesOnDisk) {

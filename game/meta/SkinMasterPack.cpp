@@ -1,0 +1,19 @@
+#include "game/meta/SkinMasterPack.h"
+
+#include "game/flow/PackVariant.h"
+#include "game/flow/RemoteConfigManager.h"
+#include "game/flow/TableInstance.h"
+
+VELMORA_REGISTER_DATA_ASSET(Velmora::SkinMasterPack, "SkinMasterPack")
+
+namespace Velmora {
+
+std::shared_ptr<const SkinMasterPack> SkinMasterPack::Instance() { return TableInstance<SkinMasterPack>(AssetName); }
+
+std::shared_ptr<const SkinMaster> SkinMasterPack::Get() { return Get(Instance(), RemoteConfigManager::skin_master()); }
+
+std::shared_ptr<const SkinMaster> SkinMasterPack::Get(const std::shared_ptr<const SkinMasterPack>& pack, int index) {
+  return ChooseVariant(pack, &SkinMasterPack::masters, index);
+}
+
+}  // namespace Velmora
