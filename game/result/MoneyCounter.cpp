@@ -8,18 +8,11 @@
 #include "engine/rx/FrameStreams.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/SaveData.h"
-#include "platform/Platform.h"
+#include "game/services/HapticManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Result::MoneyCounter, "MoneyCounter")
 
 namespace Velmora::Result {
-
-namespace {
-// The selection tick of haptic feedback, unless the player switched haptics off.
-void SelectionTick() {
-  if (SaveData::EnableHaptic()) Platform::Bridge().PlayHaptic(Platform::HapticKind::Selection);
-}
-}  // namespace
 
 Engine::Vector3 MoneyCounter::LocaterPosition() const {
   const Engine::Transform* target = locater.Get();
@@ -49,7 +42,7 @@ void MoneyCounter::Count(int to) {
                                 [this, value](float v) {
                                   *value = v;
                                   Show(static_cast<int>(std::trunc(v)));
-                                  SelectionTick();
+                                  HapticManager::Selection();
                                 },
                                 static_cast<float>(to), CountSeconds)
                  .OnComplete([this, to] { Show(to); })

@@ -1,33 +1,30 @@
 #include "game/result/ResultGifts.h"
 
-#include <algorithm>
-#include <array>
-
-#include "game/flow/SaveData.h"
+#include "game/meta/GiftManager.h"
+#include "game/meta/SkinMasterPack.h"
 
 namespace Velmora::Result::ResultGifts {
 
-namespace {
-// The raise of each gauge step by the number of gifts already received.
-constexpr std::array<float, 5> kGaugeAdditions = {0.25F, 0.25F, 0.2F, 0.2F, 0.1667F};
-}  // namespace
+float GiftGauge() { return GiftManager::GiftGauge(); }
 
-float GiftGauge() { return SaveData::GiftGauge(); }
-
-void IncreaseGiftGauge() {
-  if (!GiftGaugePicture()) return;
-  const int last = static_cast<int>(kGaugeAdditions.size()) - 1;
-  const float add = kGaugeAdditions[static_cast<size_t>(std::clamp(SaveData::GiftGetCount(), 0, last))];
-  SaveData::SetGiftGauge(GiftGauge() + add);
-}
+void IncreaseGiftGauge() { GiftManager::IncreaseGiftGauge(); }
 
 std::optional<std::string> GiftGaugePicture() {
-  const std::string gift = SaveData::GiftSkin();
-  if (gift.empty()) return std::nullopt;
-  return std::string();
+  const SkinData* gift = GiftManager::GiftSkinData();
+  if (gift == nullptr) return std::nullopt;
+  return gift->gaugeFill.name;
 }
 
-std::string BoyIcon() { return {}; }
-std::string GirlIcon() { return {}; }
+std::string BoyIcon() {
+  const auto master = SkinMasterPack::Get();
+  const SkinData* skin = master->GetCurrentBoySkin();
+  return skin != nullptr ? skin->icon.name : std::string();
+}
+
+std::string GirlIcon() {
+  const auto master = SkinMasterPack::Get();
+  const SkinData* skin = master->GetCurrentGirlSkin();
+  return skin != nullptr ? skin->icon.name : std::string();
+}
 
 }  // namespace Velmora::Result::ResultGifts

@@ -1,6 +1,5 @@
-// What the result screens ask of the gift rules and the skin table. The gift
-// rules and the skin table land separately; until then these read the saved
-// values directly, and only these bodies change when they arrive.
+// What the result screens ask of the gift rules and the skin table, in the
+// few words the screens need.
 #pragma once
 
 #include <optional>

@@ -26,7 +26,7 @@ class GameSceneBaseTest : public ::testing::Test, protected FlowHarness {
     UseAssets();
     Launch();
     SaveData::SetRelation(1);
-    SaveData::SetGiftSkin("gift_girl");
+    SaveData::SetGiftSkin("girl_02");  // a gift of the fixtures' skin table
     SaveData::SetGiftGauge(0.0F);
   }
   void TearDown() override {
