@@ -237,12 +237,17 @@ def layers(look):
     return out
 
 
-def render(look, size, centre, span):
-    """The layers seen through a square window of `span` units around `centre`."""
+def render(look, size, centre, span, round_badge=False):
+    """The layers seen through a square window of `span` units around `centre`;
+    `round_badge` cuts the picture to a rimmed circle (the face icon)."""
     unit = span / size
     pixels = [[(0.0, 0.0, 0.0, 0.0) for _ in range(size)] for _ in range(size)]
     x_origin, y_origin = centre[0] - span / 2, centre[1] - span / 2
-    for (distance, bounds), colour, alpha in layers(look):
+    shapes = layers(look)
+    if round_badge:
+        radius = span / 2 - unit
+        shapes.append((ring(centre[0], centre[1], radius - 2.5 * unit, 2.5 * unit), rgb("#F2C9D6"), 1.0))
+    for (distance, bounds), colour, alpha in shapes:
         x0 = max(0, int((bounds[0] - x_origin) / unit) - 2)
         y0 = max(0, int((bounds[1] - y_origin) / unit) - 2)
         x1 = min(size, int((bounds[2] - x_origin) / unit) + 3)
@@ -257,6 +262,12 @@ def render(look, size, centre, span):
                 r, g, b, a = row[px]
                 na = cover + a * (1 - cover)
                 row[px] = tuple((colour[i] * cover + (r, g, b)[i] * a * (1 - cover)) / na for i in range(3)) + (na,)
+    if round_badge:
+        for py in range(size):
+            for px in range(size):
+                d = math.hypot(px + 0.5 - size / 2, py + 0.5 - size / 2) - (size / 2 - 1)
+                r, g, b, a = pixels[py][px]
+                pixels[py][px] = (r, g, b, a * max(0.0, min(1.0, 0.5 - d)))
     return pixels
 
 
@@ -285,7 +296,7 @@ def main():
             done.add(row["name"])
             look = Look(args.assets, row["name"], row["prefab"])
             save(os.path.join(out, row["gaugeFill"]), render(look, 256, (128, 128), 256))
-            save(os.path.join(out, row["icon"]), render(look, 128, (128, 118), 150))
+            save(os.path.join(out, row["icon"]), render(look, 128, (128, 118), 150, round_badge=True))
 
 
 if __name__ == "__main__":
