@@ -13,6 +13,15 @@
 // - First(stream): the stream's first value, at once when it comes (even in
 //   the middle of another frame phase). A stream that completes without a
 //   value drops the task; FirstOrDefault gives std::nullopt instead.
+//
+// With g++ 12 (the project's compiler), a temporary with a destructor made in
+// the expression of a co_await is destroyed twice: a lambda capturing a
+// shared_ptr, a Ref or a Tween by value, or a stream built in place, then
+// loses a reference count and what it points to is freed while still in use.
+// Name such a value first and await the name:
+//   const auto closed = [ad] { return ad->done; };  co_await WaitUntil(closed);
+//   auto clicked = button.OnClickAsObservable();    co_await First(clicked);
+// Captures by reference ([&], [&x]) and plain values (numbers) are safe.
 #pragma once
 
 #include <functional>

@@ -96,7 +96,8 @@ Task GameSceneBase::GameClearSequence(float waitTime) {
   if (RemoteConfigManager::interstitial_before_result() == 1) {
     auto closed = std::make_shared<bool>(false);
     FrameAds::ShowInterstitial([closed] { *closed = true; });
-    co_await WaitUntil([closed] { return *closed; });
+    const auto adClosed = [closed] { return *closed; };  // named: see engine/task/Waits.h
+    co_await WaitUntil(adClosed);
   }
   if (Result::ResultUIController* result = resultUIController.Get()) {
     result->GetGameObject().SetActive(true);
@@ -121,7 +122,8 @@ Task GameSceneBase::GameOverSequence() {
   if (RemoteConfigManager::interstitial_before_result() == 1) {
     auto closed = std::make_shared<bool>(false);
     FrameAds::ShowInterstitial([closed] { *closed = true; });
-    co_await WaitUntil([closed] { return *closed; });
+    const auto adClosed = [closed] { return *closed; };  // named: see engine/task/Waits.h
+    co_await WaitUntil(adClosed);
   }
   if (Graphic* panel = gameOverUI.Get()) panel->GetGameObject().SetActive(true);
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_failSound();

@@ -165,11 +165,13 @@ Task ResultObjectController::AnimateGiftGauge(float start, float end) {
                     .SetLink(GetGameObject());
   // A tap jumps the fill to its end.
   const Tween fill = m_giftTween;
-  co_await WaitUntil([fill] {
+  // Named, not a temporary of the co_await: see engine/task/Waits.h.
+  const auto filled = [fill] {
     if (!fill.IsActive()) return true;
     if (Input::Current().PointerPressed()) fill.Kill(true);
     return !fill.IsActive();
-  });
+  };
+  co_await WaitUntil(filled);
 }
 
 void ResultObjectController::ShowNoThanks() {

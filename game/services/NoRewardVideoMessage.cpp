@@ -24,8 +24,11 @@ Engine::Task NoRewardVideoMessage::RemoveWhenPlayed() {
     // Without its animation there is nothing to wait for.
     Engine::Log::Warning("the no-video message '{}' has no animator", GetTransform().Path());
   } else {
-    co_await Engine::WaitUntil(
-        [animator] { return !animator || animator.Get()->GetCurrentStateInfo().normalizedTime >= 1.0F; });
+    // Named, not a temporary of the co_await: see engine/task/Waits.h.
+    const auto played = [animator] {
+      return !animator || animator.Get()->GetCurrentStateInfo().normalizedTime >= 1.0F;
+    };
+    co_await Engine::WaitUntil(played);
   }
   Engine::Destroy(&GetGameObject());
 }

@@ -95,7 +95,8 @@ TEST(TaskTest, EachWaitResumesInTheTabledFrame) {
       {"FirstValueOfAStreamAtOnce",
        [](Trace& t, Subject<int>& s, int&) -> Task {
          t.Mark("start");
-         const int value = co_await First(s.AsObservable().Where([](int v) { return v > 2; }));
+         auto above2 = s.AsObservable().Where([](int v) { return v > 2; });  // named: see Waits.h
+         const int value = co_await First(above2);
          t.Mark(fmt::format("got {}", value));
        },
        [](Subject<int>& s, int& counter) { s.OnNext(++counter); },
@@ -103,7 +104,8 @@ TEST(TaskTest, EachWaitResumesInTheTabledFrame) {
       {"FirstOfAStreamThatAlreadyHasAValue",
        [](Trace& t, Subject<int>&, int&) -> Task {
          t.Mark("start");
-         const int value = co_await First(Observable<int>::Return(7));
+         auto seven = Observable<int>::Return(7);
+         const int value = co_await First(seven);
          t.Mark(fmt::format("got {}", value));
        },
        {},
@@ -111,7 +113,8 @@ TEST(TaskTest, EachWaitResumesInTheTabledFrame) {
       {"FirstOrDefaultOfAStreamThatCompletesEmpty",
        [](Trace& t, Subject<int>& s, int& counter) -> Task {
          t.Mark("start");
-         const std::optional<int> value = co_await FirstOrDefault(s.AsObservable());
+         auto stream = s.AsObservable();
+         const std::optional<int> value = co_await FirstOrDefault(stream);
          t.Mark(value ? "value" : "none");
          counter = -100;  // stop the frame action
        },
@@ -122,7 +125,8 @@ TEST(TaskTest, EachWaitResumesInTheTabledFrame) {
       {"FirstOfAStreamThatCompletesEmptyDropsTheTask",
        [](Trace& t, Subject<int>& s, int&) -> Task {
          t.Mark("start");
-         co_await First(s.AsObservable());
+         auto stream = s.AsObservable();
+         co_await First(stream);
          t.Mark("never");
        },
        [](Subject<int>& s, int& counter) {
