@@ -474,9 +474,14 @@ def pin_scene():
         "startLifetime": [1.0, 1.6], "startSpeed": [1.2, 2.0], "startSize": [0.3, 0.5], "startColor": PIN,
         "endColor": "#FF8FB100", "endSize": 0.15, "gravityModifier": -0.05, "shape": "Cone", "angle": 30,
         "radius": 0.4}])
+    confetti = node("Confetti", (0, 4, 14), active=False, components=[{
+        "type": "ParticleSystem", "duration": 1.5, "looping": True, "playOnAwake": True, "rateOverTime": 40,
+        "startLifetime": [1.6, 2.4], "startSpeed": [3.0, 5.0], "startSize": [0.25, 0.4], "startColor": COIN,
+        "endColor": "#5CC8FF00", "endSize": 0.2, "gravityModifier": 0.35, "shape": "Cone", "angle": 55,
+        "radius": 3.0}])
     return {"objects": [
         node("Main Camera", (0, 2, -20), tag="MainCamera",
-             components=[{"type": "Camera", "fieldOfView": 40, "backgroundColor": "#FFE3EC"}]),
+             components=[{"type": "Camera", "fieldOfView": 40, "backgroundColor": "#FFE3EC"}], children=[confetti]),
         node("Light", rotation=(42, -28, 0), components=[{"type": "Light", "intensity": 0.95}]),
         node("RenderSettings", components=[{"type": "RenderSettings", "ambientColor": "#9A8FA3",
                                              "backgroundTop": "#FFE3EC", "backgroundBottom": "#FFF6E9"}]),
@@ -484,9 +489,14 @@ def pin_scene():
         node("PinScene", components=[{
             "type": "PinScene", "stageMaster": "PinStageMaster", "heartEffect": "HeartEffect",
             "bonusRewardButton": "Canvas/BonusRoot/Watch", "bonusNoThanksButton": "Canvas/BonusRoot/NoThanks",
-            "bonusRoot": "Canvas/BonusRoot", "bonusBase": "Canvas/BonusBase"}]),
+            "bonusRoot": "Canvas/BonusRoot", "bonusBase": "Canvas/BonusBase",
+            "roomButton": "Interface/Room", "skipButton": "Interface/Skip", "purposeUI": "Interface/Purpose",
+            "gameOverUI": "Interface/GameOver", "resultUIController": "Interface/Result",
+            "confetti": "Main Camera/Confetti"}]),
         heart,
         canvas,
+        {"prefab": "LevelInterface", "name": "Interface",
+         "overrides": [{"path": "Purpose", "type": "LocalizeUIText", "key": "PIN_PURPOSE"}]},
     ]}
 
 

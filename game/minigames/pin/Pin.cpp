@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
-#include "game/minigames/pin/PinServices.h"
+#include "game/services/HapticManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::Pin, "Pin")
 
@@ -59,7 +59,7 @@ void Pin::PullPin() {
   Tweens::Move(self, to, PullSeconds).SetEase(Ease::Linear).SetLink(GetGameObject()).OnComplete([object] {
     if (object) object->SetActive(false);
   });
-  PinServices::ImpactMedium();
+  HapticManager::ImpactMedium();
   m_bPulled = true;
 }
 

@@ -17,9 +17,9 @@
 #include "game/minigames/pin/EnemyGun.h"
 #include "game/minigames/pin/EnemyKnife.h"
 #include "game/minigames/pin/Pin.h"
-#include "game/minigames/pin/PinServices.h"
 #include "game/minigames/pin/Stage.h"
 #include "game/minigames/pin/VIP.h"
+#include "game/services/AdManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::PinScene, "PinScene")
 
@@ -75,7 +75,12 @@ void PinScene::Init(int stageNumber) {
 
   if (Button* reward = bonusRewardButton.Get()) {
     reward->OnClickAsObservable()
-        .Subscribe([this] { PinServices::ShowRewardedAd_BonusLevelReward([this](bool r) { OnCloseBonusReward(r); }); })
+        .Subscribe([this] {
+          Ref<PinScene> self = this;
+          AdManager::ShowRewardedAd_BonusLevelReward([self](bool rewarded) {
+            if (self) self->OnCloseBonusReward(rewarded);
+          });
+        })
         .AddTo(*this);
   }
   if (GameObject* noThanks = bonusNoThanksButton.Get()) {
@@ -114,6 +119,7 @@ void PinScene::OnCloseBonusReward(bool result) {
   if (!result) return;
   // The result screen pays the bonus for this level.
   m_bonusWon = true;
+  if (Result::ResultUIController* results = resultUIController.Get()) results->SetIsVip();
   StartGameWithBonusState(isBonus);
 }
 
@@ -288,7 +294,8 @@ bool PinScene::Resolve(const BattlePair& pair, bool& cleared) {
 }
 
 void PinScene::Describe(Fields<PinScene>& f) {
-  f.Field("stageMaster", &PinScene::stageMaster)
+  f.Inherit<GameSceneBase>()
+      .Field("stageMaster", &PinScene::stageMaster)
       .Field("heartEffect", &PinScene::heartEffect)
       .Field("bonusRewardButton", &PinScene::bonusRewardButton)
       .Field("bonusNoThanksButton", &PinScene::bonusNoThanksButton)

@@ -10,8 +10,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
+#include "game/flow/GameSceneBase.h"
 #include "game/minigames/pin/BattleQueue.h"
-#include "game/minigames/pin/PinFrame.h"
 #include "game/minigames/pin/StageMaster.h"
 
 namespace Velmora::Game::Pin {
@@ -21,7 +21,7 @@ class Pin;
 class Stage;
 class VIP;
 
-class PinScene final : public PinFrame {
+class PinScene final : public GameSceneBase {
  public:
   enum class State { None = 0, Game = 1, Fail = 2, Success = 3 };
   // The lethal blows of the fight rules land this long after the attack starts (game time).

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -10,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/flow/DataSerializer.h"
 #include "game/minigames/pin/Pin.h"
 #include "game/minigames/pin/PinScene.h"
 #include "game/minigames/pin/Stage.h"
@@ -45,6 +48,10 @@ PinSolutionPlayer::~PinSolutionPlayer() {
   m_world.reset();
   m_platform.reset();
   if (m_previousWidth > 0) Screen::SetSize(m_previousWidth, m_previousHeight);
+  if (!m_saveFolder.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_saveFolder, ignored);
+  }
 }
 
 PinScene* PinSolutionPlayer::Scene() const { return m_world ? m_world->FindObjectOfType<PinScene>() : nullptr; }
@@ -59,7 +66,14 @@ bool PinSolutionPlayer::Start() {
   Screen::SetSize(m_settings.screenWidth, m_settings.screenHeight);
   m_platform = std::make_unique<Platform::RecordingPlatform>();
   m_platform->sdk->Script().SetCompletionMode(Platform::AdCompletionMode::Immediate);
+  // A new player's save, so that every play starts alike and nothing of the player's own is touched.
+  std::random_device device;
+  m_saveFolder = std::filesystem::temp_directory_path() / fmt::format("velmora-pin-play-{}{}", device(), device());
+  std::error_code ec;
+  std::filesystem::create_directories(m_saveFolder, ec);
+  DataSerializer::Open(m_saveFolder);
   m_world = std::make_unique<World>();
+  m_world->GetApplication().SetDataDirectory(m_saveFolder.string());
   m_world->GetRandom().Seed(m_settings.seed);
   m_world->GetSystem<EventSystem>();
   if (!m_world->LoadSceneNow(SceneName)) {

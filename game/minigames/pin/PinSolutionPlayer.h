@@ -1,16 +1,16 @@
 // Plays a line of a pin stage (its solution or a losing line) headless,
 // through the real "Pin" scene, physics and input: a world of its own, the
-// recording platform (ads end at once, watched), a fixed frame time and a
-// seeded random. The bonus offer is answered and every pin is tapped or
-// swiped with the pointer where the player would, at the line's times. The
-// play ends when the level reports its clear or its game over, or when
-// nothing has happened for a while after the last move.
+// recording platform (ads end at once, watched), a fresh save in a folder of
+// its own (removed afterwards), a fixed frame time and a seeded random. The bonus offer is answered and every pin is
+// tapped or swiped with the pointer where the player would, at the line's times. The play ends when the level reports
+// its clear or its game over, or when nothing has happened for a while after the last move.
 //
 // Used by `velmora pin-play`, by `velmora validate` and by the tests and the
 // benchmark; StepFrame lets a caller time each frame.
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,6 +94,7 @@ class PinSolutionPlayer {
   int m_previousWidth = 0;
   int m_previousHeight = 0;
   std::unique_ptr<Platform::RecordingPlatform> m_platform;
+  std::filesystem::path m_saveFolder;
   std::unique_ptr<Engine::World> m_world;
   Engine::CompositeDisposable m_subscriptions;
   PinPlayReport m_report;

@@ -11,6 +11,7 @@
 #include "game/minigames/pin/SkinController.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::VIP, "VIP")
+VELMORA_USES_TEXT_KEY(Velmora::Game::Pin::VIP::HelpTextKey)
 
 namespace Velmora::Game::Pin {
 

@@ -240,11 +240,13 @@ TEST(PinStartTest, ARewardedSkipClearsTheStageAndEndsThePlay) {
   PinArena arena;
   bool cleared = false;
   arena.scene->OnGameClearAsObservable().Subscribe([&] { cleared = true; });
-  arena.scene->OnSkipRewardedAdClosed(true);
+  arena.scene->skipButton->button->Click();
+  arena.Frames(2);
+  ASSERT_EQ(arena.platform.sdk->CallsOf("ShowAd").size(), 1U) << "the skip's video";
   EXPECT_EQ(arena.scene->GetState(), PinScene::State::None);
   arena.Queue().Enque(&arena.Boy(), &arena.Thorn());
   arena.Seconds(0.3F);
-  EXPECT_TRUE(cleared);
+  EXPECT_TRUE(cleared) << "0.2 s after the reward";
   EXPECT_FALSE(arena.Boy().IsDead()) << "nothing on the stage is resolved after a skip";
 }
 

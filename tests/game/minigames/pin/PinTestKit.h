@@ -1,7 +1,8 @@
 // A pin scene for tests: the shipped assets and the fixtures, the recording
-// platform (ads end at once), a 540 x 960 screen, a main camera, a PinScene
-// with a stand-in bonus offer, and one stage of the fixture table
-// "PinTestStages" started as the game manager would. The arena stages hold
+// platform (ads end at once), a fresh save, a 540 x 960 screen, a main
+// camera, a PinScene with the shipped level interface and a stand-in bonus
+// offer, and one stage of the fixture table "PinTestStages" started as the
+// game manager would. The arena stages hold
 // figures without bodies or detectors on one floor, so that a test queues
 // the meetings itself and watches the fight rules alone.
 #pragma once
@@ -12,9 +13,12 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Prefab.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "game/flow/SkipButton.h"
 #include "game/minigames/pin/BattleQueue.h"
 #include "game/minigames/pin/Bodyguard.h"
 #include "game/minigames/pin/EnemyGun.h"
@@ -24,6 +28,7 @@
 #include "game/minigames/pin/Thorn.h"
 #include "game/minigames/pin/VIP.h"
 #include "platform/recording/RecordingPlatform.h"
+#include "tests/common/SaveSandbox.h"
 #include "tests/common/UiTestKit.h"
 
 namespace Velmora::Tests {
@@ -47,6 +52,7 @@ class PinArena {
     UsePinAssets(extraAssets);
     platform.sdk->Script().SetCompletionMode(Platform::AdCompletionMode::Immediate);
     world = std::make_unique<Engine::World>();
+    sandbox.PointWorld(*world);
     Engine::GameObject* cameraObject = world->CreateGameObject("Main Camera");
     cameraObject->SetTag("MainCamera");
     camera = cameraObject->AddComponent<Engine::Camera>();
@@ -66,6 +72,13 @@ class PinArena {
     scene->bonusRoot = offer;
     scene->bonusBase = base;
     scene->heartEffect = heart;
+    Engine::GameObject* ui = Engine::Instantiate(*Engine::Prefab::Load("LevelInterface"));
+    auto part = [ui](const char* path) { return &ui->GetTransform().Find(path)->GetGameObject(); };
+    scene->roomButton = part("Room")->GetComponent<RoomButton>();
+    scene->skipButton = part("Skip")->GetComponent<SkipButton>();
+    scene->purposeUI = part("Purpose");
+    scene->gameOverUI = part("GameOver")->GetComponent<Engine::Graphic>();
+    scene->resultUIController = part("Result")->GetComponent<Result::ResultUIController>();
     if (init) Init(stage);
   }
 
@@ -100,6 +113,7 @@ class PinArena {
   Game::Pin::BattleQueue& Queue() const { return Game::Pin::BattleQueue::Instance(); }
 
   ScreenSizeGuard screen{540, 960};
+  SaveSandbox sandbox;
   Platform::RecordingPlatform platform;
   std::unique_ptr<Engine::World> world;
   Engine::Camera* camera = nullptr;
