@@ -160,7 +160,7 @@ def body_components(tag_components):
 
 # The boxes a figure feels with, in its own space (front is -Z: the model faces the other way).
 OBSTACLE_BOX = dict(size=(0.5, 0.8, 0.3), center=(0, 0.95, -0.4))
-PIN_BOX = dict(size=(1.6, 1.9, 1.6), center=(0, 0.75, 0))
+PIN_BOX = dict(size=(1.8, 1.9, 1.8), center=(0, 0.75, 0))
 TOUCH_BOX = dict(size=(0.7, 1.5, 0.7), center=(0, 0.8, 0))
 KNIFE_REACH_BOX = dict(size=(1.0, 1.5, 1.0), center=(0, 0.8, 0))
 
@@ -388,11 +388,15 @@ def pin_prefab(length):
             mesh("Rim", "Cylinder", PIN_RIM, (0, 0, 0.08), (0.5, half, 0.5), rotation=(0, 0, 90)),
             mesh("Shaft", "Cylinder", PIN, (0, 0, -0.02), (0.38, half, 0.38), rotation=(0, 0, 90)),
             mesh("Shine", "Box", "#FFB3C8", (0, 0.08, -0.2), (length - 0.2, 0.06, 0.02), unlit=True),
-            node("Handle", (-half - 0.34, 0, -0.1), children=[
+            # The handle sits in front of the walls the pin goes through, so that it always shows.
+            node("Handle", (-half - 0.34, 0, -0.62), children=[
                 mesh("RingRim", "Cylinder", PIN_RIM, (0, 0, 0.06), (0.9, 0.07, 0.9), rotation=(90, 0, 0)),
                 mesh("Ring", "Cylinder", PIN, (0, 0, 0), (0.76, 0.08, 0.76), rotation=(90, 0, 0)),
                 mesh("Hole", "Cylinder", "#FFF6E9", (0, 0, -0.02), (0.34, 0.08, 0.34), rotation=(90, 0, 0),
                      unlit=True)]),
+            # Where a finger on the handle finds the pin.
+            node("Grip", (-half - 0.34, 0, 0), layer="PinGrip",
+                 components=[{"type": "SphereCollider", "radius": 0.5, "isTrigger": True}]),
             node("DirFrom", (half, 0, 0)),
             node("DirTo", (-half, 0, 0)),
         ])
@@ -413,7 +417,7 @@ def thorn_prefab(width):
 
 
 def coin_prefab():
-    return node("Coin", layer="Ignore Raycast", components=[
+    return node("Coin", layer="Coin", components=[
         {"type": "SphereCollider", "radius": 0.35},
         {"type": "Coin", "m_Body": "Body", "m_WinEffectPrefab": "PinCoinBurst"}],
         children=[node("Body", children=[
@@ -536,11 +540,15 @@ class StageBuilder:
 
     def pin(self, x, y, length, slide, name=None):
         PIN_LENGTHS.add(length)
-        rotation = {"left": (0, 0, 0), "right": (0, 180, 0), "up": (0, 0, -90), "down": (0, 0, 90)}[slide]
+        rotation = {"left": (0, 0, 0), "right": (0, 0, 180), "up": (0, 0, -90), "down": (0, 0, 90)}[slide]
         name = name or self._name("Pin")
         self.children.append({"prefab": "PinStick" + length_name(length), "name": name, "position": vec(x, y, 0),
                               "rotation": vec(*rotation)})
         return name
+
+    def gate(self, x, floor_top, length=3.1, name=None):
+        """A vertical pin standing on a floor, sliding up out of the stage."""
+        return self.pin(x, floor_top + length / 2, length, "up", name)
 
     def floor_pin(self, x0, x1, top, slide, name=None):
         """A horizontal pin whose top is just under a floor's top, bridging x0..x1."""
@@ -625,6 +633,252 @@ def stage01():
     s.boy(-2.2, 0, wait=True)
     s.girl(2.6, 0)
     return s, line([move(gate)]), [line([move(under)], name="thorns")]
+
+
+@stage
+def stage02():
+    """The boy walks from the start and paces between a wall and a pin; a coin on his way.
+    The other pin holds back a knife enemy next to the girl."""
+    s = StageBuilder("PinStage02", -4.6, 4.6, -3.0, 6.0)
+    frame(s, -4, 4, -0.5, 3.5)
+    s.floor(-4, 4, 0)
+    way = s.gate(-0.4, 0, name="Pin1")
+    knife = s.gate(2.1, 0, name="Pin2")
+    s.boy(-2.6, 0, direction="Right")
+    s.coin(-1.6, 0.75)
+    s.girl(1.1, 0)
+    s.knife(3.1, 0)
+    return s, line([move(way, 1.0)]), [line([move(knife, 0.5)], name="the knife walks to her")]
+
+
+@stage
+def stage03():
+    """The boy waits on a pin upstairs; dropped, he lands on a pin over thorns and stands again,
+    sees the girl and walks to her. Pulling the lower pin first opens the thorns under him."""
+    s = StageBuilder("PinStage03", -4.6, 4.6, -4.0, 7.5)
+    frame(s, -4, 4, -2.5, 6.0)
+    s.floor(-4, -3.0, 3)
+    s.floor(-1.0, 0.0, 3)
+    upper = s.floor_pin(-3.0, -1.0, 3, "left", "Pin1")
+    s.floor(-4, -3.0, 0)
+    s.floor(-1.0, 4, 0)
+    s.block(-4, -1.0, -2.5, -2.0)
+    s.thorn(-3.0, -1.0, -2.0)
+    lower = s.floor_pin(-3.0, -1.0, 0, "left", "Pin2")
+    s.boy(-2.0, 3, wait=True)
+    s.girl(2.6, 0)
+    return (s, line([move(upper, 0.6, "Swipe")]),
+            [line([move(lower, 0.5), move(upper, 0.8)], name="thorns opened first")])
+
+
+@stage
+def stage04():
+    """The boy paces on a pin upstairs; pulled, he falls walking and lands by the girl.
+    A knife waits downstairs behind its own pin."""
+    s = StageBuilder("PinStage04", -4.6, 4.6, -3.0, 8.0)
+    frame(s, -4, 4, -0.5, 6.5)
+    s.floor(-4, 4, 0)
+    s.block(-2.5, -2.0, 2.5, 5.0)
+    s.block(2.0, 2.5, 2.5, 5.0)
+    floor = s.floor_pin(-2.0, 2.0, 3, "left", "Pin1")
+    knife = s.gate(2.75, 0, 2.4, name="Pin2")
+    s.boy(-1.0, 3, direction="Right")
+    s.girl(-3.0, 0)
+    s.knife(3.5, 0)
+    s.coin(-1.6, 0.75)
+    s.coin(1.0, 3.75)
+    return s, line([move(floor, 0.8)]), [line([move(knife, 0.5)], name="the knife walks to her")]
+
+
+@stage
+def stage05():
+    """The order decides: let the knife out towards the boy first (he stabs it), then open
+    the way to the girl. Opening her side first lets the knife reach her."""
+    s = StageBuilder("PinStage05", -4.6, 4.6, -3.0, 6.0)
+    frame(s, -4, 4, -0.5, 3.5)
+    s.floor(-4, 4, 0)
+    boy_side = s.gate(-1.9, 0, name="Pin1")
+    girl_side = s.gate(0.1, 0, name="Pin2")
+    s.boy(-2.8, 0, wait=True)
+    s.knife(-0.9, 0)
+    s.girl(2.5, 0)
+    s.coin(1.3, 0.75)
+    return (s, line([move(boy_side, 0.5), move(girl_side, 2.5)]),
+            [line([move(girl_side, 0.5)], name="her side first")])
+
+
+@stage
+def stage06():
+    """A gun guards the upper floor from a pin over thorns. Drop the gun on the thorns
+    before the boy sets off, or it shoots him."""
+    s = StageBuilder("PinStage06", -4.6, 4.6, -3.0, 8.5)
+    frame(s, -4, 4, -0.5, 6.5)
+    s.floor(-4, 2.4, 0)
+    s.block(2.4, 4, -0.5, 0)
+    s.thorn(2.6, 3.8, 0)
+    s.floor(-4, 1.0, 3)
+    gun_floor = s.floor_pin(2.4, 4.0, 3, "right", "Pin1")
+    gate = s.gate(-2.3, 3, name="Pin2")
+    s.boy(-3.2, 3, wait=True)
+    s.gun(3.2, 3)
+    s.girl(-2.6, 0)
+    s.coin(0.0, 0.75)
+    return (s, line([move(gun_floor, 0.5), move(gate, 1.0)]),
+            [line([move(gate, 0.5)], name="the gun sees him")])
+
+
+@stage
+def stage07():
+    """A gun holds its fire while the girl is the first thing it sees. Keep her standing
+    between the gun and the boy; drop her first and the gun shoots him."""
+    s = StageBuilder("PinStage07", -4.6, 4.6, -4.0, 6.5)
+    frame(s, -4, 4, -2.5, 3.5)
+    s.floor(-4, -0.7, 0)
+    s.floor(0.7, 4, 0)
+    s.floor(-4, 4, -2.0)
+    her_floor = s.floor_pin(-0.7, 0.7, 0, "left", "Pin2")
+    gate = s.gate(2.0, 0, name="Pin1")
+    s.gun(-3.2, 0)
+    s.girl(0.0, 0)
+    s.boy(3.1, 0, wait=True)
+    s.coin(1.3, 0.75)
+    return (s, line([move(gate, 0.5)]),
+            [line([move(her_floor, 0.5), move(gate, 1.5)], name="she falls out of the gun's sight")])
+
+
+@stage
+def stage08():
+    """Drop the boy on the knife and let him stab it, then open the girl's door. Opening the
+    gun's pin first lets it shoot the knife, and then the boy when he drops."""
+    s = StageBuilder("PinStage08", -4.6, 4.6, -3.0, 8.5)
+    frame(s, -4, 4, -0.5, 6.5)
+    s.floor(-4, 4, 0)
+    s.floor(-4, -1.8, 3)
+    s.floor(0.0, 4, 3)
+    drop = s.floor_pin(-1.8, 0.0, 3, "left", "Pin1")
+    door = s.gate(-2.2, 0, 2.4, name="Pin2")
+    guard = s.gate(0.8, 0, 2.4, name="Pin3")
+    s.boy(-0.9, 3, wait=True)
+    s.knife(-1.2, 0)
+    s.girl(-3.2, 0)
+    s.gun(2.8, 0)
+    return (s, line([move(drop, 0.5), move(door, 2.0)]),
+            [line([move(door, 0.5)], name="the knife sees her"),
+             line([move(guard, 0.5), move(drop, 1.0)], name="the gun shoots the knife, then the boy")])
+
+
+@stage
+def stage09():
+    """The boy walks on a pin upstairs; dropped, he lands walking on a pin over thorns, walks on
+    into the knife and stabs it, and paces until the girl's pin goes."""
+    s = StageBuilder("PinStage09", -4.6, 4.6, -4.0, 7.5)
+    frame(s, -4, 4, -2.5, 5.5)
+    s.block(-0.6, -0.1, 3.0, 5.5)
+    high = s.floor_pin(-4.0, -0.6, 3, "left", "Pin1")
+    s.floor(-1.0, 4, 0)
+    s.block(-4, -1.0, -2.5, -2.0)
+    s.thorn(-3.8, -1.2, -2.0)
+    cover = s.floor_pin(-4.0, -1.0, 0, "left", "Pin2")
+    door = s.gate(1.3, 0, 2.4, name="Pin3")
+    s.boy(-2.4, 3, direction="Right")
+    s.knife(0.3, 0)
+    s.girl(3.0, 0)
+    s.coin(-2.0, 3.75)
+    return (s, line([move(high, 0.8), move(door, 4.0)]),
+            [line([move(door, 0.5)], name="the knife walks to her"),
+             line([move(cover, 0.5), move(high, 0.5)], name="thorns under his landing")])
+
+
+@stage
+def stage10():
+    """Two knives between the boy and the girl: let them out one at a time towards the boy."""
+    s = StageBuilder("PinStage10", -4.6, 4.6, -3.0, 6.0)
+    frame(s, -4, 4, -0.5, 3.5)
+    s.floor(-4, 4, 0)
+    first = s.gate(-2.6, 0, name="Pin1")
+    second = s.gate(-0.8, 0, name="Pin2")
+    third = s.gate(1.0, 0, name="Pin3")
+    s.boy(-3.4, 0, wait=True)
+    s.knife(-1.7, 0)
+    s.knife(0.1, 0)
+    s.girl(2.8, 0)
+    s.coin(1.9, 0.75)
+    return (s, line([move(first, 0.5), move(second, 3.0), move(third, 3.0)]),
+            [line([move(third, 0.5)], name="the second knife sees her"),
+             line([move(first, 0.5), move(third, 1.5)], name="her door before the second knife")])
+
+
+@stage
+def stage11():
+    """The gun holds its fire while it sees the girl. The boy stabs the knife, then walks to her
+    past the gun's line. Drop her first and the gun sees the boy instead."""
+    s = StageBuilder("PinStage11", -4.6, 4.6, -4.5, 6.0)
+    frame(s, -4, 4, -3.0, 3.5)
+    s.floor(-4, -2.2, 0)
+    s.floor(-0.8, 4, 0)
+    s.floor(-4, 4, -2.5)
+    her_floor = s.floor_pin(-2.2, -0.8, 0, "left", "Pin3")
+    door = s.gate(-0.4, 0, name="Pin2")
+    gate = s.gate(1.5, 0, name="Pin1")
+    s.gun(-3.3, 0)
+    s.girl(-1.5, 0)
+    s.knife(0.5, 0)
+    s.boy(2.5, 0, wait=True)
+    s.coin(3.3, 0.75)
+    return (s, line([move(gate, 0.5), move(door, 2.5)]),
+            [line([move(door, 0.5)], name="the knife walks to her"),
+             line([move(her_floor, 0.5), move(gate, 1.0), move(door, 2.5)], name="she falls out of the gun's sight")])
+
+
+@stage
+def stage12():
+    """Upstairs a gun waits on a pin over thorns, a knife stands on a pin over the girl and the
+    boy waits behind a pin. Drop the gun, let the knife out to the boy, then drop the boy."""
+    s = StageBuilder("PinStage12", -4.6, 4.6, -3.0, 9.0)
+    frame(s, -4, 4, -0.5, 6.5)
+    s.floor(-4, 4, 0)
+    s.thorn(-3.8, -2.2, 0)
+    gun_floor = s.floor_pin(-4.0, -2.0, 3, "left", "Pin1")
+    s.floor(-2.0, -0.8, 3)
+    knife_floor = s.floor_pin(-0.8, 0.8, 3, "left", "Pin3")
+    s.floor(0.8, 4, 3)
+    guard = s.gate(-1.4, 3, name="Pin4")
+    gate = s.gate(1.0, 3, name="Pin2")
+    s.gun(-3.0, 3)
+    s.knife(0.1, 3)
+    s.boy(1.9, 3, wait=True)
+    s.girl(0.0, 0)
+    s.coin(3.0, 3.75)
+    s.coin(-1.5, 0.75)
+    return (s, line([move(gun_floor, 0.5), move(gate, 1.5), move(knife_floor, 2.5)]),
+            [line([move(knife_floor, 0.5)], name="the knife drops by her"),
+             line([move(guard, 0.5), move(gate, 1.0)], name="the gun shoots the knife, then the boy")])
+
+
+@stage
+def stage13():
+    """Everything at once: drop the gun on its thorns, let the knife out to the boy, open the
+    hole to the girl, and only then the last pin. Without the hole the boy walks on into the
+    gun's pit; with the gun standing it shoots him."""
+    s = StageBuilder("PinStage13", -4.6, 4.6, -3.0, 9.0)
+    frame(s, -4, 4, -0.5, 6.5)
+    s.floor(-4, 4, 0)
+    s.thorn(2.5, 3.9, 0)
+    s.floor(-4, -0.2, 3)
+    hole = s.floor_pin(-0.2, 1.6, 3, "right", "Pin3")
+    s.floor(1.6, 2.4, 3)
+    gun_floor = s.floor_pin(2.4, 4.0, 3, "right", "Pin1")
+    gate = s.gate(-2.4, 3, name="Pin2")
+    guard = s.gate(-0.6, 3, name="Pin4")
+    s.boy(-3.3, 3, wait=True)
+    s.knife(-1.5, 3)
+    s.gun(3.2, 3)
+    s.girl(0.7, 0)
+    s.coin(1.0, 3.75)
+    s.coin(-2.5, 0.75)
+    return (s, line([move(gun_floor, 0.5), move(gate, 1.5), move(hole, 2.5), move(guard, 0.8)]),
+            [line([move(gate, 0.5), move(guard, 2.5)], name="the gun shoots him"),
+             line([move(gun_floor, 0.5), move(gate, 1.5), move(guard, 2.5)], name="no hole: into the gun's pit")])
 
 
 # ------------------------------------------------------------------ writing

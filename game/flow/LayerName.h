@@ -16,6 +16,12 @@ struct LayerName {
   // Figures of the pin puzzle that have died: out of sight of the probes and out of the boy's way.
   static constexpr std::string_view Dead = "Dead";
   static constexpr int DeadLayer = 9;
+  // The pin puzzle's coins: solid for the boy only, out of every probe's sight.
+  static constexpr std::string_view Coin = "Coin";
+  static constexpr int CoinLayer = 10;
+  // The grip of a pin: a trigger the finger can find, that no figure sees or feels.
+  static constexpr std::string_view PinGrip = "PinGrip";
+  static constexpr int PinGripLayer = 11;
 };
 
 }  // namespace Velmora

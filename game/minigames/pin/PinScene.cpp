@@ -17,6 +17,7 @@
 #include "game/minigames/pin/EnemyGun.h"
 #include "game/minigames/pin/EnemyKnife.h"
 #include "game/minigames/pin/Pin.h"
+#include "game/minigames/pin/PinPhysicsLayers.h"
 #include "game/minigames/pin/Stage.h"
 #include "game/minigames/pin/VIP.h"
 #include "game/services/AdManager.h"
@@ -63,10 +64,7 @@ void PinScene::Init(int stageNumber) {
     return;
   }
   stage = instance;
-  // Dead knife enemies lie out of the boy's way.
-  const int deadLayer = Layers::NameToLayer(LayerName::Dead);
-  const int playerLayer = Layers::NameToLayer(LayerName::Player);
-  if (deadLayer >= 0 && playerLayer >= 0) Physics::IgnoreLayerCollision(deadLayer, playerLayer);
+  PinPhysicsLayers::Apply();
 
   instance->Setup([this](Pin& pin) { OnPinClick(pin); });
   bodyguard = instance->m_Bodyguard;

@@ -1,10 +1,12 @@
 #include "game/minigames/pin/PinSolutionPlayer.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <random>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -13,9 +15,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/DataSerializer.h"
+#include "game/flow/LayerName.h"
+#include "game/minigames/pin/Bodyguard.h"
+#include "game/minigames/pin/EnemyGun.h"
+#include "game/minigames/pin/EnemyKnife.h"
 #include "game/minigames/pin/Pin.h"
 #include "game/minigames/pin/PinScene.h"
 #include "game/minigames/pin/Stage.h"
+#include "game/minigames/pin/VIP.h"
 #include "platform/recording/RecordingPlatform.h"
 
 namespace Velmora::Game::Pin {
@@ -36,6 +43,7 @@ const char* ToString(PinOutcome outcome) {
 
 std::string PinPlayReport::Describe() const {
   std::string text = fmt::format("{} after {:.2f} s ({} frames)", ToString(outcome), seconds, frames);
+  if (!dead.empty()) text += fmt::format(", dead: {}", fmt::join(dead, ", "));
   for (const auto& problem : problems) text += "; " + problem;
   return text;
 }
@@ -179,6 +187,20 @@ void PinSolutionPlayer::Finish(PinOutcome outcome) {
   m_report.outcome = outcome;
   m_report.seconds = Now();
   m_over = true;
+  Stage* stage = Scene() != nullptr ? Scene()->GetStage() : nullptr;
+  if (stage == nullptr) return;
+  const GameObject& root = stage->GetGameObject();
+  auto note = [this](const Component& figure, bool isDead) {
+    if (isDead) m_report.dead.push_back(figure.Name());
+  };
+  for (auto* boy : root.GetComponentsInChildren<Bodyguard>(true))
+    note(*boy, boy->m_CharacterPhysics && boy->m_CharacterPhysics->GetState() == CharacterPhysics::State::Dead);
+  for (auto* girl : root.GetComponentsInChildren<VIP>(true)) note(*girl, girl->IsDead());
+  // A clear pauses every knife, the dead ones too; those lie on the dead layer.
+  const int deadLayer = Layers::NameToLayer(LayerName::Dead);
+  for (auto* knife : root.GetComponentsInChildren<EnemyKnife>(true))
+    note(*knife, knife->GetState() == EnemyKnife::State::Dead || knife->GetGameObject().Layer() == deadLayer);
+  for (auto* gun : root.GetComponentsInChildren<EnemyGun>(true)) note(*gun, gun->GetState() == EnemyGun::State::Dead);
 }
 
 bool PinSolutionPlayer::StepFrame() {

@@ -41,6 +41,8 @@ struct PinPlayReport {
   int frames = 0;
   // What kept the line from being played as written (no such pin, a tap that pulled nothing, ...).
   std::vector<std::string> problems;
+  // The figures dead at the end, by name ("Boy", "Knife1").
+  std::vector<std::string> dead;
   std::string Describe() const;
 };
 

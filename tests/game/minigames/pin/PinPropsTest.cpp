@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Layers.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/EventSystem.h"
 #include "game/minigames/pin/Coin.h"
 #include "game/minigames/pin/GroundDetector.h"
 #include "game/minigames/pin/ObstacleDetector.h"
 #include "game/minigames/pin/PinDetector.h"
 #include "game/minigames/pin/Ragdoll.h"
 #include "game/minigames/pin/Rope.h"
+#include "game/minigames/pin/Searcher.h"
 #include "game/minigames/pin/SkinController.h"
 #include "game/minigames/pin/VipDetector.h"
 #include "tests/game/minigames/pin/PinPlayground.h"
@@ -239,6 +242,47 @@ TEST(DetectorTest, EachDetectorHearsOnlyItsTagsAndAnUnsetCallbackDoesNothing) {
   EXPECT_TRUE(ground_->IsGrounded());
   ground_->OnTriggerExit(collider(wall));
   EXPECT_FALSE(ground_->IsGrounded());
+}
+
+}  // namespace
+}  // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::Game::Pin;
+
+TEST(PinGripTest, ATapOnAPinsHandlePullsItAndNoProbeSeesTheHandle) {
+  PinPlayground ground;
+  std::string stick;
+  for (const auto& asset : Engine::AssetDatabase::All())
+    if (asset.kind == Engine::AssetKind::Prefab && asset.name.rfind("PinStick", 0) == 0) stick = asset.name;
+  ASSERT_FALSE(stick.empty());
+  Pin& pin = ground.Figure<Pin>(stick, 0.0F, 2.0F);
+  pin.Setup([](Pin& p) { p.PullPin(); });
+  Engine::Transform* grip = pin.GetTransform().Find("Grip");
+  ASSERT_NE(grip, nullptr);
+  ground.Frames(1);
+  // A probe beyond the handle sees through it, to the shaft's end.
+  auto* probe = ground.world->CreateGameObject("Probe")->AddComponent<Searcher>();
+  probe->GetTransform().SetPosition(grip->Position() - Engine::Vector3(2.0F, 0.0F, 0.0F));
+  probe->m_LayerMast.value = Engine::Layers::GetMask({"Default", "Player"});
+  Engine::Vector3 seen{0.0F, 0.0F, 0.0F};
+  ASSERT_TRUE(probe->Search(seen, TagName::Pin));
+  EXPECT_NEAR(seen.x, pin.m_DirTo->Position().x, 0.01F) << "the handle's grip is not in the way";
+
+  auto* camera = Engine::Camera::Main();
+  const Engine::Vector3 screen = camera->WorldToScreenPoint(grip->Position());
+  ASSERT_FALSE(pin.GetGameObject().GetComponent<Engine::Collider>()->Raycast(
+      camera->ScreenPointToRay({screen.x, screen.y}), 100.0F))
+      << "the handle lies outside the shaft's collider";
+  ground.world->GetSystem<Engine::EventSystem>();
+  auto& input = ground.world->GetSystem<Engine::Input>();
+  input.PushPointerDown({screen.x, screen.y});
+  ground.Frames(1);
+  input.PushPointerUp({screen.x, screen.y});
+  ground.Frames(1);
+  EXPECT_TRUE(pin.IsPulled());
 }
 
 }  // namespace

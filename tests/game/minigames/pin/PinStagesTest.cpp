@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Validation.h"
 #include "game/minigames/pin/PinSolutionPlayer.h"
 #include "game/minigames/pin/PinStageSolution.h"
 #include "game/minigames/pin/StageMaster.h"
 #include "tests/common/ChildProcess.h"
+#include "tests/common/TempAssets.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -61,10 +63,45 @@ TEST_P(ShippedPinStage, EveryLosingLineLosesIt) {
 INSTANTIATE_TEST_SUITE_P(Stages, ShippedPinStage, ::testing::ValuesIn(StageNumbers()),
                          [](const auto& info) { return "Stage" + std::to_string(info.param); });
 
-TEST(PinStageTableTest, EveryStageHasItsOwnSolution) {
+TEST(PinStageTableTest, HoldsAtLeastTwelveStagesEachWithItsOwnSolution) {
   auto master = ShippedStages();
   ASSERT_TRUE(master);
+  EXPECT_GE(master->Max(), 12);
   EXPECT_EQ(PinStageSolution::AllNames().size(), static_cast<size_t>(master->Max()));
+}
+
+// The content check finds a stage without a solution, a losing line that wins, and a pin
+// level of the level table naming a stage the table does not have.
+TEST(PinStageValidationTest, NamesTheFileAndFieldOfEveryLineThatDoesNotEndAsItShould) {
+  TempAssets assets;
+  const std::filesystem::path fixture =
+      std::filesystem::path(VELMORA_TEST_FIXTURES) / "assets/prefabs/pin/TestPinCouple.json";
+  nlohmann::json lonely = nlohmann::json::parse(TempDir::Read(fixture.string()));
+  lonely["name"] = "TestPinLonely";
+  assets.Write("prefabs/TestPinLonely.json", lonely);
+  assets.Write("tables/PinStageMaster.json",
+               {{"type", "Velmora.Game.Pin.StageMaster"}, {"stages", {"PinStage01", "TestPinLonely"}}});
+  nlohmann::json levels = TempAssets::LevelPack({1}, "Pin");
+  levels["masters"][0]["dates"][0]["levels"][0]["stage"] = 5;
+  assets.Write("tables/LevelMasterPack.json", levels);
+  nlohmann::json solution = nlohmann::json::parse(
+      TempDir::Read((AssetDatabase::DefaultRoot() / "data/pin/PinStage01Solution.json").string()));
+  solution["losing"].push_back(solution["solution"]);
+  assets.Write("data/pin/PinStage01Solution.json", solution);
+  assets.Use();
+
+  Engine::LoadReport report;
+  Engine::Validation::Run(report);
+  const std::string all = report.ToString();
+  EXPECT_NE(all.find("'TestPinLonely' has no solution"), std::string::npos) << all;
+  EXPECT_NE(all.find("PinStage01Solution.json, component 'PinStageSolution', field 'losing[1]': stage 1 should end in "
+                     "game over, but ended in clear"),
+            std::string::npos)
+      << all;
+  EXPECT_NE(all.find("field 'masters[0].dates[0].levels[0].stage': the pin stage table has no stage 5"),
+            std::string::npos)
+      << all;
+  EXPECT_EQ(all.find("field 'losing[0]'"), std::string::npos) << "the shipped losing line still loses: " << all;
 }
 
 TEST(PinSolutionPlayerTest, AMoveOnAPinTheStageDoesNotHaveIsReported) {
