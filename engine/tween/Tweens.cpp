@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/TransformChannels.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace Velmora::Engine::Tweens {
@@ -11,27 +12,7 @@ Tween Start(const std::shared_ptr<TweenCore>& core) {
   return Tween(core);
 }
 
-// The properties of a transform that tweens move.
-struct WorldPosition {
-  static Vector3 Get(const Transform& t) { return t.Position(); }
-  static void Set(Transform& t, const Vector3& v) { t.SetPosition(v); }
-};
-struct LocalPosition {
-  static Vector3 Get(const Transform& t) { return t.LocalPosition(); }
-  static void Set(Transform& t, const Vector3& v) { t.SetLocalPosition(v); }
-};
-struct LocalScale {
-  static Vector3 Get(const Transform& t) { return t.LocalScale(); }
-  static void Set(Transform& t, const Vector3& v) { t.SetLocalScale(v); }
-};
-struct WorldRotation {
-  static Quaternion Get(const Transform& t) { return t.Rotation(); }
-  static void Set(Transform& t, const Quaternion& q) { t.SetRotation(q); }
-};
-struct LocalRotation {
-  static Quaternion Get(const Transform& t) { return t.LocalRotation(); }
-  static void Set(Transform& t, const Quaternion& q) { t.SetLocalRotation(q); }
-};
+using namespace TransformChannels;
 
 // Accessors that read a default and write nothing once the transform is gone.
 template <class V, class Get>

@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TransformChannels.h"
 
 namespace Velmora {
 
 using Engine::Transform;
 using Engine::Vector3;
+using namespace Engine::TransformChannels;
 
 namespace {
 
@@ -49,74 +51,26 @@ void TransformSearch::Iterator::Advance() {
 }
 
 void TransformExtensions::SetPosition(Transform& t, float x, float y, float z) { t.SetPosition({x, y, z}); }
-void TransformExtensions::SetPositionX(Transform& t, float v) {
-  Vector3 p = t.Position();
-  p.x = v;
-  t.SetPosition(p);
-}
-void TransformExtensions::SetPositionY(Transform& t, float v) {
-  Vector3 p = t.Position();
-  p.y = v;
-  t.SetPosition(p);
-}
-void TransformExtensions::SetPositionZ(Transform& t, float v) {
-  Vector3 p = t.Position();
-  p.z = v;
-  t.SetPosition(p);
-}
+void TransformExtensions::SetPositionX(Transform& t, float v) { SetAxis<WorldPosition>(t, 0, v); }
+void TransformExtensions::SetPositionY(Transform& t, float v) { SetAxis<WorldPosition>(t, 1, v); }
+void TransformExtensions::SetPositionZ(Transform& t, float v) { SetAxis<WorldPosition>(t, 2, v); }
 
 void TransformExtensions::SetLocalPosition(Transform& t, float x, float y, float z) { t.SetLocalPosition({x, y, z}); }
-void TransformExtensions::SetLocalPositionX(Transform& t, float v) {
-  Vector3 p = t.LocalPosition();
-  p.x = v;
-  t.SetLocalPosition(p);
-}
-void TransformExtensions::SetLocalPositionY(Transform& t, float v) {
-  Vector3 p = t.LocalPosition();
-  p.y = v;
-  t.SetLocalPosition(p);
-}
-void TransformExtensions::SetLocalPositionZ(Transform& t, float v) {
-  Vector3 p = t.LocalPosition();
-  p.z = v;
-  t.SetLocalPosition(p);
-}
+void TransformExtensions::SetLocalPositionX(Transform& t, float v) { SetAxis<LocalPosition>(t, 0, v); }
+void TransformExtensions::SetLocalPositionY(Transform& t, float v) { SetAxis<LocalPosition>(t, 1, v); }
+void TransformExtensions::SetLocalPositionZ(Transform& t, float v) { SetAxis<LocalPosition>(t, 2, v); }
 
 void TransformExtensions::SetLocalScale(Transform& t, float x, float y, float z) { t.SetLocalScale({x, y, z}); }
-void TransformExtensions::SetLocalScaleX(Transform& t, float v) {
-  Vector3 s = t.LocalScale();
-  s.x = v;
-  t.SetLocalScale(s);
-}
-void TransformExtensions::SetLocalScaleY(Transform& t, float v) {
-  Vector3 s = t.LocalScale();
-  s.y = v;
-  t.SetLocalScale(s);
-}
-void TransformExtensions::SetLocalScaleZ(Transform& t, float v) {
-  Vector3 s = t.LocalScale();
-  s.z = v;
-  t.SetLocalScale(s);
-}
+void TransformExtensions::SetLocalScaleX(Transform& t, float v) { SetAxis<LocalScale>(t, 0, v); }
+void TransformExtensions::SetLocalScaleY(Transform& t, float v) { SetAxis<LocalScale>(t, 1, v); }
+void TransformExtensions::SetLocalScaleZ(Transform& t, float v) { SetAxis<LocalScale>(t, 2, v); }
 
 void TransformExtensions::SetLocalRotation(Transform& t, float x, float y, float z) {
   t.SetLocalEulerAngles({x, y, z});
 }
-void TransformExtensions::SetLocalRotationX(Transform& t, float v) {
-  Vector3 e = t.LocalEulerAngles();
-  e.x = v;
-  t.SetLocalEulerAngles(e);
-}
-void TransformExtensions::SetLocalRotationY(Transform& t, float v) {
-  Vector3 e = t.LocalEulerAngles();
-  e.y = v;
-  t.SetLocalEulerAngles(e);
-}
-void TransformExtensions::SetLocalRotationZ(Transform& t, float v) {
-  Vector3 e = t.LocalEulerAngles();
-  e.z = v;
-  t.SetLocalEulerAngles(e);
-}
+void TransformExtensions::SetLocalRotationX(Transform& t, float v) { SetAxis<LocalEuler>(t, 0, v); }
+void TransformExtensions::SetLocalRotationY(Transform& t, float v) { SetAxis<LocalEuler>(t, 1, v); }
+void TransformExtensions::SetLocalRotationZ(Transform& t, float v) { SetAxis<LocalEuler>(t, 2, v); }
 
 void TransformExtensions::DestroyAllChildren(Transform& t) {
   for (Transform* child : t.Children()) Engine::Destroy(&child->GetGameObject());
