@@ -47,7 +47,8 @@ void ResultObjectController::Describe(Fields<ResultObjectController>& f) {
       .Field("relationGauge", &C::relationGauge)
       .Field("boyIcon", &C::boyIcon)
       .Field("girlIcon", &C::girlIcon)
-      .Field("bonusText", &C::bonusText);
+      .Field("bonusText", &C::bonusText)
+      .Field("moneyGetEffect", &C::moneyGetEffect);
 }
 
 namespace {
@@ -255,15 +256,26 @@ void ResultObjectController::Claim(bool isSuccess) {
   SetShown(relationRewardButton, false);
   noThanksText = nullptr;
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_coinSound();
+  Ref<ResultObjectController> self(this);
+  auto pay = [self, scale] {
+    if (ResultObjectController* alive = self.Get()) alive->PayClaim(scale);
+  };
+  if (MoneyGetEffectController* effect = moneyGetEffect.Get()) {
+    effect->Play(pay);
+  } else {
+    pay();
+  }
+}
+
+void ResultObjectController::PayClaim(int scale) {
   SaveData::SetCoin(SaveData::Coin() + BaseCoins * scale + (_isVip ? VipBonus : 0));
   SaveData::SetAdditionalReward(true);
   SaveData::Apply();
-  Ref<ResultObjectController> self(this);
   StartTask(
       [](Ref<ResultObjectController> s) -> Task {
         co_await Delay(1.0F);
         if (ResultObjectController* alive = s.Get()) alive->FinishWithNextLevel();
-      }(self),
+      }(Ref<ResultObjectController>(this)),
       this);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/result/MoneyGetEffectController.h"
 
 namespace Velmora::Result {
 
@@ -47,6 +48,7 @@ class ResultObjectController : public Engine::Behaviour {
   Engine::Ref<Engine::Image> boyIcon;
   Engine::Ref<Engine::Image> girlIcon;
   Engine::Ref<Engine::GameObject> bonusText;
+  Engine::Ref<MoneyGetEffectController> moneyGetEffect;
 
   void Start() override;
   void OnDestroy() override { _nextLevelSubject.OnCompleted(); }
@@ -82,6 +84,7 @@ class ResultObjectController : public Engine::Behaviour {
   Engine::Task AnimateGiftGauge(float start, float end);
   void ShowNoThanks();
   void FinishWithNextLevel();
+  void PayClaim(int scale);
 
   float _startArrowX = 0.0F;
   bool _isVip = false;
