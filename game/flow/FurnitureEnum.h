@@ -4,7 +4,10 @@
 // are any number of decorations toggled in a list.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "engine/assets/Fields.h"
 
 namespace Velmora {
 
@@ -21,3 +24,8 @@ struct FurnitureEnumExtensions {
 };
 
 }  // namespace Velmora
+
+template <>
+struct Velmora::Engine::EnumNames<Velmora::FurnitureEnum> {
+  static constexpr std::array names{"Table", "Chair", "Floor", "Wall", "Interior"};
+};
