@@ -61,6 +61,8 @@ class WindowPresenter {
  private:
   void Handle(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && event.key.repeat == 0) m_overlay.Toggle();
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F2 && event.key.repeat == 0)
+      m_overlay.ToggleOptions();
     if (m_overlay.ProcessEvent(event)) return;
     m_events.Handle(event);
   }

@@ -4,6 +4,10 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <array>
+
+#include "engine/core/DebugOptionsRegistry.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -34,7 +38,7 @@ DebugOverlay::~DebugOverlay() {
 bool DebugOverlay::ProcessEvent(const SDL_Event& event) {
   // ImGui follows every event, so that it knows where the mouse is when it shows.
   ImGui_ImplSDL2_ProcessEvent(&event);
-  if (!m_visible) return false;
+  if (!m_visible && !m_optionsVisible) return false;
   const ImGuiIO& io = ImGui::GetIO();
   const bool mouse = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                      event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL;
@@ -96,6 +100,56 @@ void DrawEntry(const DebugEntry& entry, int index) {
   ImGui::PopID();
 }
 
+// One option of the options panel. Numbers and texts are taken when Enter is
+// pressed, so that typing "12" does not write 1 first; the step buttons of a
+// number write at once.
+void DrawOption(const DebugOption& option, int index) {
+  ImGui::PushID(index);
+  const char* label = option.name.c_str();
+  const auto write = [&](DebugValue value) {
+    if (option.set) option.set(value);
+  };
+  const DebugValue value = option.get ? option.get() : DebugValue(0);
+  switch (option.kind) {
+    case DebugOptionKind::Bool: {
+      bool on = std::holds_alternative<bool>(value) && std::get<bool>(value);
+      if (ImGui::Checkbox(label, &on)) write(on);
+      break;
+    }
+    case DebugOptionKind::Int: {
+      int number = std::holds_alternative<int>(value) ? std::get<int>(value) : 0;
+      if (ImGui::InputInt(label, &number, 1, 10, ImGuiInputTextFlags_EnterReturnsTrue)) write(number);
+      break;
+    }
+    case DebugOptionKind::Float: {
+      float number = std::holds_alternative<float>(value) ? std::get<float>(value) : 0.0F;
+      if (ImGui::InputFloat(label, &number, 0.1F, 0.25F, "%.3f", ImGuiInputTextFlags_EnterReturnsTrue)) write(number);
+      break;
+    }
+    case DebugOptionKind::String: {
+      std::array<char, 256> buffer{};
+      const std::string text = std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : "";
+      text.copy(buffer.data(), buffer.size() - 1);
+      if (ImGui::InputText(label, buffer.data(), buffer.size(), ImGuiInputTextFlags_EnterReturnsTrue))
+        write(std::string(buffer.data()));
+      break;
+    }
+    case DebugOptionKind::Choice: {
+      const std::string current = std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : "";
+      if (ImGui::BeginCombo(label, current.c_str())) {
+        for (const std::string& choice : option.choices)
+          if (ImGui::Selectable(choice.c_str(), choice == current)) write(choice);
+        ImGui::EndCombo();
+      }
+      break;
+    }
+    case DebugOptionKind::Action:
+      if (ImGui::Button(label) && option.run) option.run();
+      break;
+  }
+  ImGui::PopID();
+}
+
 }  // namespace
 
 void DebugOverlay::LoadFonts() {
@@ -114,11 +168,20 @@ void DebugOverlay::LoadFonts() {
 }
 
 void DebugOverlay::Draw(World& world, const OverlayFigures& figures) {
-  if (!m_visible) return;
+  if (!m_visible && !m_optionsVisible) return;
   if (!m_fontsLoaded) LoadFonts();
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  if (m_visible) DrawFigures(world, figures);
+  if (m_optionsVisible) DrawOptions();
+  ImGui::Render();
+  const auto pixels = m_window.PixelSize();
+  glViewport(0, 0, pixels.width, pixels.height);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void DebugOverlay::DrawFigures(World& world, const OverlayFigures& figures) {
   ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowBgAlpha(0.8F);
   if (ImGui::Begin("Debug", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
@@ -136,10 +199,25 @@ void DebugOverlay::Draw(World& world, const OverlayFigures& figures) {
     }
   }
   ImGui::End();
-  ImGui::Render();
+}
+
+void DebugOverlay::DrawOptions() {
   const auto pixels = m_window.PixelSize();
-  glViewport(0, 0, pixels.width, pixels.height);
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  // Over the lower part of the screen by default, so that the figures stay readable.
+  ImGui::SetNextWindowPos(ImVec2(8, static_cast<float>(pixels.height) * 0.3F), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(std::min(static_cast<float>(pixels.width) - 16.0F, 420.0F), 0.0F),
+                           ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowBgAlpha(0.9F);
+  if (ImGui::Begin("Debug options", &m_optionsVisible)) {
+    const auto categories = DebugOptionsRegistry::Categories();
+    if (categories.empty()) ImGui::TextUnformatted("no debug options are registered");
+    int index = 0;
+    for (const DebugCategory& category : categories) {
+      if (!ImGui::CollapsingHeader(category.name.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) continue;
+      for (const DebugOption& option : category.options) DrawOption(option, index++);
+    }
+  }
+  ImGui::End();
 }
 
 }  // namespace Velmora::Engine::Gl
