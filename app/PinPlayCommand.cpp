@@ -44,10 +44,10 @@ int RunPinPlay(const Options& options, std::ostream& out, std::ostream& err) {
   bool asExpected = true;
   auto play = [&](const PinLine& line, const std::string& what, PinOutcome expected) {
     const PinPlayReport report = PinSolutionPlayer::Play(stage, line, settings);
-    const bool ok = report.outcome == expected && report.problems.empty();
-    asExpected = asExpected && ok;
-    out << "stage " << stage << " (" << row->name << ") " << what << ": " << report.Describe()
-        << (ok ? "" : "  <- expected " + std::string(ToString(expected))) << "\n";
+    const auto mismatches = report.Mismatches(line, expected);
+    asExpected = asExpected && mismatches.empty();
+    out << "stage " << stage << " (" << row->name << ") " << what << ": " << report.Describe() << "\n";
+    for (const auto& mismatch : mismatches) out << "  <- " << mismatch << "\n";
   };
   if (!options.losing) {
     play(solution->solution, "solution", PinOutcome::Clear);

@@ -20,6 +20,7 @@ PIN = "#FF5C8A"
 PIN_RIM = "#9E2A52"
 COIN = "#FFC83D"
 COIN_RIM = "#E08A00"
+MONEY = "#4CB868"
 TEXT = "#3A2E39"
 BLOCK = "#B9A7D9"
 BLOCK_TOP = "#D9CCEF"
@@ -29,6 +30,9 @@ SKIN = "#FFD9C2"
 GIRL_SKIN = "#FFE3D1"
 
 FIGURE_HEIGHT = 1.6
+# A pin's ring handle: how far past the pin's end its centre sits, and its radius.
+HANDLE_OFFSET = 0.34
+HANDLE_RADIUS = 0.45
 FIGURE_RADIUS = 0.25
 
 
@@ -172,6 +176,8 @@ def boy_prefab():
          "m_RuntimeAnimatorController": "PinFigureController", "m_BaseSkins": ["BaseSkin"],
          "m_skinPrefab": "PinBoySkin", "m_PinDetector": "PinDetector", "m_AnyDetector": "AnyDetector",
          "m_Searcher": "Searcher", "m_bWaitPin": False, "m_Direction": "Right"},
+        # He collects the bonus variant's money with his body.
+        {"type": "PinBonusPlayer"},
     ]), children=[
         node("SkinParent"),
         mesh("BaseSkin", "Capsule", "#5CC8FF", (0, 0.8, 0), (0.5, 0.8, 0.5)),
@@ -389,13 +395,13 @@ def pin_prefab(length):
             mesh("Shaft", "Cylinder", PIN, (0, 0, -0.02), (0.38, half, 0.38), rotation=(0, 0, 90)),
             mesh("Shine", "Box", "#FFB3C8", (0, 0.08, -0.2), (length - 0.2, 0.06, 0.02), unlit=True),
             # The handle sits in front of the walls the pin goes through, so that it always shows.
-            node("Handle", (-half - 0.34, 0, -0.62), children=[
+            node("Handle", (-half - HANDLE_OFFSET, 0, -0.62), children=[
                 mesh("RingRim", "Cylinder", PIN_RIM, (0, 0, 0.06), (0.9, 0.07, 0.9), rotation=(90, 0, 0)),
                 mesh("Ring", "Cylinder", PIN, (0, 0, 0), (0.76, 0.08, 0.76), rotation=(90, 0, 0)),
                 mesh("Hole", "Cylinder", "#FFF6E9", (0, 0, -0.02), (0.34, 0.08, 0.34), rotation=(90, 0, 0),
                      unlit=True)]),
             # Where a finger on the handle finds the pin.
-            node("Grip", (-half - 0.34, 0, 0), layer="PinGrip",
+            node("Grip", (-half - HANDLE_OFFSET, 0, 0), layer="PinGrip",
                  components=[{"type": "SphereCollider", "radius": 0.5, "isTrigger": True}]),
             node("DirFrom", (half, 0, 0)),
             node("DirTo", (-half, 0, 0)),
@@ -424,6 +430,20 @@ def coin_prefab():
             mesh("Rim", "Cylinder", COIN_RIM, (0, 0, 0), (0.66, 0.05, 0.66), rotation=(90, 0, 0)),
             mesh("Face", "Cylinder", COIN, (0, 0, 0), (0.54, 0.07, 0.54), rotation=(90, 0, 0)),
             mesh("Mark", "Box", COIN_RIM, (0, 0, 0), (0.08, 0.26, 0.16))])])
+
+
+def money_prefab():
+    """A bill of the bonus variant's money: a trigger on the coin layer, so only the boy meets it."""
+    return node("Money", layer="Coin", components=[
+        box_collider((0.5, 0.4, 0.6), trigger=True),
+        {"type": "MoneyBonusObject", "particle": "Burst", "renderer": "Bill"}],
+        children=[
+            mesh("Bill", "Box", MONEY, (0, 0, 0), (0.46, 0.26, 0.05), rotation=(0, 0, 12)),
+            node("Burst", active=False, components=[{
+                "type": "ParticleSystem", "duration": 0.6, "looping": False, "playOnAwake": True,
+                "startLifetime": [0.4, 0.7], "startSpeed": [1.5, 3.0], "startSize": 0.2, "startColor": MONEY,
+                "endColor": "#7CD38A00", "endSize": 0.08, "gravityModifier": 0.5,
+                "bursts": [{"time": 0, "count": 14}], "shape": "Sphere", "radius": 0.2}])])
 
 
 def coin_burst_prefab():
@@ -520,7 +540,8 @@ def length_name(value):
 class StageBuilder:
     def __init__(self, name, left, right, bottom, top):
         self.name = name
-        self.children = [node("MinPos", (left, bottom, 0)), node("MaxPos", (right, top, 0))]
+        self.bounds = [left, right, bottom, top]
+        self.children = []
         self.bonus = []
         self.normal = []
         self.counts = {}
@@ -542,6 +563,11 @@ class StageBuilder:
         PIN_LENGTHS.add(length)
         rotation = {"left": (0, 0, 0), "right": (0, 0, 180), "up": (0, 0, -90), "down": (0, 0, 90)}[slide]
         name = name or self._name("Pin")
+        # The camera shows every handle whole, with a little room around it.
+        reach = length / 2 + HANDLE_OFFSET + HANDLE_RADIUS + 0.35
+        hx, hy = {"left": (x - reach, y), "right": (x + reach, y), "up": (x, y + reach), "down": (x, y - reach)}[slide]
+        self.bounds = [min(self.bounds[0], hx), max(self.bounds[1], hx), min(self.bounds[2], hy),
+                       max(self.bounds[3], hy)]
         self.children.append({"prefab": "PinStick" + length_name(length), "name": name, "position": vec(x, y, 0),
                               "rotation": vec(*rotation)})
         return name
@@ -569,8 +595,15 @@ class StageBuilder:
                                              "m_Direction": direction}]})
         return self
 
-    def girl(self, x, y):
-        self.children.append({"prefab": "PinGirl", "name": "Girl", "position": vec(x, y, 0)})
+    def girl(self, x, y, bubble="right"):
+        """The girl; her help bubble floats to her right, her left or straight up, wherever it is clear."""
+        item = {"prefab": "PinGirl", "name": "Girl", "position": vec(x, y, 0)}
+        if bubble != "right":
+            bx, tail_x, turn = {"left": (-0.55, 0.32, -45), "up": (0, 0, 45)}[bubble]
+            item["overrides"] = [
+                {"path": "HelpBubble", "position": vec(bx, 2.25 if bubble == "left" else 2.1, 0)},
+                {"path": "HelpBubble/Balloon/Tail", "position": vec(tail_x, -0.3, 0), "rotation": vec(0, 0, turn)}]
+        self.children.append(item)
         return self
 
     def knife(self, x, y, name=None):
@@ -586,8 +619,15 @@ class StageBuilder:
         (group if group is not None else self.children).append(item)
         return self
 
+    def money(self, x, y, name=None):
+        """A bill of the bonus variant's money at (x, y), held in the bonus group."""
+        self.bonus.append({"prefab": "PinMoney", "name": name or self._name("Money"), "position": vec(x, y, 0)})
+        return self
+
     def build(self):
-        children = self.children + [node("Bonus", children=self.bonus), node("Normal", children=self.normal)]
+        left, right, bottom, top = self.bounds
+        children = ([node("MinPos", (left, bottom, 0)), node("MaxPos", (right, top, 0))] + self.children
+                    + [node("Bonus", children=self.bonus), node("Normal", children=self.normal)])
         return node(self.name, components=[{
             "type": "Stage", "m_Bodyguard": "Boy", "m_VIP": "Girl", "m_MinPos": "MinPos", "m_MaxPos": "MaxPos",
             "bonusGroup": "Bonus", "normalGroup": "Normal"}], children=children)
@@ -604,11 +644,22 @@ def move(pin, wait=0.6, gesture="Tap"):
     return {"pin": pin, "wait": wait, "gesture": gesture}
 
 
-def line(moves, bonus="Decline", name=None):
+def line(moves, bonus="Decline", name=None, dead=None, money=None):
+    """A way of playing the stage; `dead` (the figures dead at the end) and `money` (bills the boy
+    collected) are checked when given."""
     l = {"bonus": bonus, "moves": moves}
     if name:
         l["name"] = name
+    if dead is not None:
+        l["dead"] = dead
+    if money is not None:
+        l["money"] = money
     return l
+
+
+def win(moves, money, dead=()):
+    """The solution: the bonus video watched, every bill collected on the way to the girl."""
+    return line(moves, "Take", dead=list(dead), money=money)
 
 
 STAGES = []
@@ -632,7 +683,9 @@ def stage01():
     gate = s.pin(-1.2, 1.55, 3.1, "up", "Pin1")
     s.boy(-2.2, 0, wait=True)
     s.girl(2.6, 0)
-    return s, line([move(gate)]), [line([move(under)], name="thorns")]
+    s.money(0.2, 1.0)
+    s.money(1.4, 1.0)
+    return s, win([move(gate)], 2), [line([move(under)], name="thorns", dead=["Boy"])]
 
 
 @stage
@@ -646,9 +699,10 @@ def stage02():
     knife = s.gate(2.1, 0, name="Pin2")
     s.boy(-2.6, 0, direction="Right")
     s.coin(-1.6, 0.75)
-    s.girl(1.1, 0)
+    s.girl(1.1, 0, bubble="left")
     s.knife(3.1, 0)
-    return s, line([move(way, 1.0)]), [line([move(knife, 0.5)], name="the knife walks to her")]
+    s.money(0.3, 1.0)
+    return s, win([move(way, 1.0)], 1), [line([move(knife, 0.5)], name="the knife walks to her", dead=["Girl"])]
 
 
 @stage
@@ -667,8 +721,11 @@ def stage03():
     lower = s.floor_pin(-3.0, -1.0, 0, "left", "Pin2")
     s.boy(-2.0, 3, wait=True)
     s.girl(2.6, 0)
-    return (s, line([move(upper, 0.6, "Swipe")]),
-            [line([move(lower, 0.5), move(upper, 0.8)], name="thorns opened first")])
+    s.money(-2.0, 1.9)
+    s.money(0.5, 1.0)
+    s.money(1.6, 1.0)
+    return (s, win([move(upper, 0.6, "Swipe")], 3),
+            [line([move(lower, 0.5), move(upper, 0.8)], name="thorns opened first", dead=["Boy"])])
 
 
 @stage
@@ -687,7 +744,9 @@ def stage04():
     s.knife(3.5, 0)
     s.coin(-1.6, 0.75)
     s.coin(1.0, 3.75)
-    return s, line([move(floor, 0.8)]), [line([move(knife, 0.5)], name="the knife walks to her")]
+    s.money(-0.6, 1.0)
+    s.money(-2.25, 1.0)
+    return s, win([move(floor, 0.8)], 2), [line([move(knife, 0.5)], name="the knife walks to her", dead=["Girl"])]
 
 
 @stage
@@ -703,8 +762,9 @@ def stage05():
     s.knife(-0.9, 0)
     s.girl(2.5, 0)
     s.coin(1.3, 0.75)
-    return (s, line([move(boy_side, 0.5), move(girl_side, 2.5)]),
-            [line([move(girl_side, 0.5)], name="her side first")])
+    s.money(0.7, 1.0)
+    return (s, win([move(boy_side, 0.5), move(girl_side, 2.5)], 1, ["Knife1"]),
+            [line([move(girl_side, 0.5)], name="her side first", dead=["Girl"])])
 
 
 @stage
@@ -723,8 +783,11 @@ def stage06():
     s.gun(3.2, 3)
     s.girl(-2.6, 0)
     s.coin(0.0, 0.75)
-    return (s, line([move(gun_floor, 0.5), move(gate, 1.0)]),
-            [line([move(gate, 0.5)], name="the gun sees him")])
+    s.money(-1.0, 4.0)
+    s.money(0.2, 4.0)
+    s.money(-1.2, 1.0)
+    return (s, win([move(gun_floor, 0.5), move(gate, 1.0)], 3, ["Gun1"]),
+            [line([move(gate, 0.5)], name="the gun sees him", dead=["Boy"])])
 
 
 @stage
@@ -742,8 +805,9 @@ def stage07():
     s.girl(0.0, 0)
     s.boy(3.1, 0, wait=True)
     s.coin(1.3, 0.75)
-    return (s, line([move(gate, 0.5)]),
-            [line([move(her_floor, 0.5), move(gate, 1.5)], name="she falls out of the gun's sight")])
+    s.money(0.75, 1.0)
+    return (s, win([move(gate, 0.5)], 1),
+            [line([move(her_floor, 0.5), move(gate, 1.5)], name="she falls out of the gun's sight", dead=["Boy"])])
 
 
 @stage
@@ -760,11 +824,13 @@ def stage08():
     guard = s.gate(0.8, 0, 2.4, name="Pin3")
     s.boy(-0.9, 3, wait=True)
     s.knife(-1.2, 0)
-    s.girl(-3.2, 0)
+    s.girl(-3.2, 0, bubble="up")
     s.gun(2.8, 0)
-    return (s, line([move(drop, 0.5), move(door, 2.0)]),
-            [line([move(door, 0.5)], name="the knife sees her"),
-             line([move(guard, 0.5), move(drop, 1.0)], name="the gun shoots the knife, then the boy")])
+    s.money(-0.9, 1.9)
+    return (s, win([move(drop, 0.5), move(door, 2.0)], 1, ["Knife1"]),
+            [line([move(door, 0.5)], name="the knife sees her", dead=["Girl"]),
+             line([move(guard, 0.5), move(drop, 1.0)], name="the gun shoots the knife, then the boy",
+                  dead=["Boy", "Knife1"])])
 
 
 @stage
@@ -782,11 +848,12 @@ def stage09():
     door = s.gate(1.3, 0, 2.4, name="Pin3")
     s.boy(-2.4, 3, direction="Right")
     s.knife(0.3, 0)
-    s.girl(3.0, 0)
+    s.girl(3.0, 0, bubble="left")
     s.coin(-2.0, 3.75)
-    return (s, line([move(high, 0.8), move(door, 4.0)]),
-            [line([move(door, 0.5)], name="the knife walks to her"),
-             line([move(cover, 0.5), move(high, 0.5)], name="thorns under his landing")])
+    s.money(2.1, 1.0)
+    return (s, win([move(high, 0.8), move(door, 4.0)], 1, ["Knife1"]),
+            [line([move(door, 0.5)], name="the knife walks to her", dead=["Girl"]),
+             line([move(cover, 0.5), move(high, 0.5)], name="thorns under his landing", dead=["Boy"])])
 
 
 @stage
@@ -801,11 +868,13 @@ def stage10():
     s.boy(-3.4, 0, wait=True)
     s.knife(-1.7, 0)
     s.knife(0.1, 0)
-    s.girl(2.8, 0)
-    s.coin(1.9, 0.75)
-    return (s, line([move(first, 0.5), move(second, 3.0), move(third, 3.0)]),
-            [line([move(third, 0.5)], name="the second knife sees her"),
-             line([move(first, 0.5), move(third, 1.5)], name="her door before the second knife")])
+    s.girl(2.8, 0, bubble="left")
+    s.money(1.5, 1.0)
+    s.money(2.1, 1.0)
+    return (s, win([move(first, 0.5), move(second, 3.0), move(third, 3.0)], 2, ["Knife1", "Knife2"]),
+            [line([move(third, 0.5)], name="the second knife sees her", dead=["Girl"]),
+             line([move(first, 0.5), move(third, 1.5)], name="her door before the second knife",
+                  dead=["Girl", "Knife1"])])
 
 
 @stage
@@ -821,13 +890,15 @@ def stage11():
     door = s.gate(-0.4, 0, name="Pin2")
     gate = s.gate(1.5, 0, name="Pin1")
     s.gun(-3.3, 0)
-    s.girl(-1.5, 0)
+    s.girl(-1.5, 0, bubble="left")
     s.knife(0.5, 0)
     s.boy(2.5, 0, wait=True)
     s.coin(3.3, 0.75)
-    return (s, line([move(gate, 0.5), move(door, 2.5)]),
-            [line([move(door, 0.5)], name="the knife walks to her"),
-             line([move(her_floor, 0.5), move(gate, 1.0), move(door, 2.5)], name="she falls out of the gun's sight")])
+    s.money(-0.9, 1.0)
+    return (s, win([move(gate, 0.5), move(door, 2.5)], 1, ["Knife1"]),
+            [line([move(door, 0.5)], name="the knife walks to her", dead=["Girl"]),
+             line([move(her_floor, 0.5), move(gate, 1.0), move(door, 2.5)], name="she falls out of the gun's sight",
+                  dead=["Boy", "Knife1"])])
 
 
 @stage
@@ -850,9 +921,11 @@ def stage12():
     s.girl(0.0, 0)
     s.coin(3.0, 3.75)
     s.coin(-1.5, 0.75)
-    return (s, line([move(gun_floor, 0.5), move(gate, 1.5), move(knife_floor, 2.5)]),
-            [line([move(knife_floor, 0.5)], name="the knife drops by her"),
-             line([move(guard, 0.5), move(gate, 1.0)], name="the gun shoots the knife, then the boy")])
+    s.money(-0.65, 4.0)
+    return (s, win([move(gun_floor, 0.5), move(gate, 1.5), move(knife_floor, 2.5)], 1, ["Knife1", "Gun1"]),
+            [line([move(knife_floor, 0.5)], name="the knife drops by her", dead=["Girl"]),
+             line([move(guard, 0.5), move(gate, 1.0)], name="the gun shoots the knife, then the boy",
+                  dead=["Boy", "Knife1"])])
 
 
 @stage
@@ -876,9 +949,11 @@ def stage13():
     s.girl(0.7, 0)
     s.coin(1.0, 3.75)
     s.coin(-2.5, 0.75)
-    return (s, line([move(gun_floor, 0.5), move(gate, 1.5), move(hole, 2.5), move(guard, 0.8)]),
-            [line([move(gate, 0.5), move(guard, 2.5)], name="the gun shoots him"),
-             line([move(gun_floor, 0.5), move(gate, 1.5), move(guard, 2.5)], name="no hole: into the gun's pit")])
+    s.money(0.1, 1.9)
+    return (s, win([move(gun_floor, 0.5), move(gate, 1.5), move(hole, 2.5), move(guard, 0.8)], 1, ["Knife1", "Gun1"]),
+            [line([move(gate, 0.5), move(guard, 2.5)], name="the gun shoots him", dead=["Boy", "Knife1"]),
+             line([move(gun_floor, 0.5), move(gate, 1.5), move(guard, 2.5)], name="no hole: into the gun's pit",
+                  dead=["Boy", "Knife1", "Gun1"])])
 
 
 # ------------------------------------------------------------------ writing
@@ -911,6 +986,7 @@ def main():
     write(os.path.join(prefabs, "PinBlock.json"), block_prefab())
     write(os.path.join(prefabs, "PinCoin.json"), coin_prefab())
     write(os.path.join(prefabs, "PinCoinBurst.json"), coin_burst_prefab())
+    write(os.path.join(prefabs, "PinMoney.json"), money_prefab())
     write(os.path.join(prefabs, "PinBullet.json"), bullet_prefab())
 
     names = []

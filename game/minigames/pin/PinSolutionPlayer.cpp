@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/camera/Camera.h"
@@ -23,6 +24,7 @@
 #include "game/minigames/pin/PinScene.h"
 #include "game/minigames/pin/Stage.h"
 #include "game/minigames/pin/VIP.h"
+#include "game/result/MoneyBonusObject.h"
 #include "platform/recording/RecordingPlatform.h"
 
 namespace Velmora::Game::Pin {
@@ -44,8 +46,26 @@ const char* ToString(PinOutcome outcome) {
 std::string PinPlayReport::Describe() const {
   std::string text = fmt::format("{} after {:.2f} s ({} frames)", ToString(outcome), seconds, frames);
   if (!dead.empty()) text += fmt::format(", dead: {}", fmt::join(dead, ", "));
+  if (money > 0) text += fmt::format(", money: {}", money);
   for (const auto& problem : problems) text += "; " + problem;
   return text;
+}
+
+std::vector<std::string> PinPlayReport::Mismatches(const PinLine& line, PinOutcome expected) const {
+  std::vector<std::string> found;
+  if (outcome != expected) found.push_back(fmt::format("ended in {}, not {}", ToString(outcome), ToString(expected)));
+  if (line.dead) {
+    auto wanted = *line.dead;
+    auto actual = dead;
+    std::ranges::sort(wanted);
+    std::ranges::sort(actual);
+    if (wanted != actual)
+      found.push_back(fmt::format("dead at the end: [{}], not [{}]", fmt::join(actual, ", "), fmt::join(wanted, ", ")));
+  }
+  if (line.money && *line.money != money)
+    found.push_back(fmt::format("money collected: {}, not {}", money, *line.money));
+  found.insert(found.end(), problems.begin(), problems.end());
+  return found;
 }
 
 PinSolutionPlayer::PinSolutionPlayer(int stage, PinLine line, Settings settings)
@@ -102,6 +122,8 @@ bool PinSolutionPlayer::Start() {
     m_over = true;
     return false;
   }
+  for (auto* money : scene->GetStage()->GetGameObject().GetComponentsInChildren<Result::MoneyBonusObject>(true))
+    m_money.emplace_back(money);
   m_subscriptions.Add(scene->OnGameClearAsObservable().Subscribe([this] { m_cleared = true; }));
   m_subscriptions.Add(scene->OnGameOverAsObservable().Subscribe([this] { m_lost = true; }));
   m_startTime = m_world->GetTime().time;
@@ -187,6 +209,9 @@ void PinSolutionPlayer::Finish(PinOutcome outcome) {
   m_report.outcome = outcome;
   m_report.seconds = Now();
   m_over = true;
+  // A collected bill is gone a moment later.
+  m_report.money =
+      static_cast<int>(std::ranges::count_if(m_money, [](const auto& bill) { return !bill || bill->Collected(); }));
   Stage* stage = Scene() != nullptr ? Scene()->GetStage() : nullptr;
   if (stage == nullptr) return;
   const GameObject& root = stage->GetGameObject();

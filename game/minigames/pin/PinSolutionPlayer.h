@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/rx/Disposable.h"
 #include "game/minigames/pin/PinStageSolution.h"
 
@@ -25,6 +26,9 @@ class World;
 }
 namespace Velmora::Platform {
 class RecordingPlatform;
+}
+namespace Velmora::Result {
+class MoneyBonusObject;
 }
 
 namespace Velmora::Game::Pin {
@@ -43,7 +47,12 @@ struct PinPlayReport {
   std::vector<std::string> problems;
   // The figures dead at the end, by name ("Boy", "Knife1").
   std::vector<std::string> dead;
+  // Bills of the bonus variant's money the boy collected.
+  int money = 0;
   std::string Describe() const;
+  // Where the play differs from what the line expects of it (its end, its dead, its money), with the
+  // problems met on the way; empty when the line played as written.
+  std::vector<std::string> Mismatches(const PinLine& line, PinOutcome expected) const;
 };
 
 class PinSolutionPlayer {
@@ -108,6 +117,8 @@ class PinSolutionPlayer {
   bool m_cleared = false;
   bool m_lost = false;
   bool m_over = false;
+  // The bonus variant's money on the stage, to count what the boy collected.
+  std::vector<Engine::Ref<Result::MoneyBonusObject>> m_money;
   // Input waiting to be pushed, one entry per frame.
   std::deque<std::function<void()>> m_input;
 };

@@ -5,11 +5,12 @@
 //
 //   { "type": "PinStageSolution", "stage": "PinStage03",
 //     "solution": { "bonus": "Decline", "moves": [ { "pin": "Pin2", "wait": 0.5, "gesture": "Swipe" } ] },
-//     "losing": [ { "name": "knife first", "moves": [ { "pin": "Pin1", "wait": 0.5 } ] } ] }
+//     "losing": [ { "name": "knife first", "moves": [ { "pin": "Pin1", "wait": 0.5 } ], "dead": ["Girl"] } ] }
 #pragma once
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,17 @@ struct PinLine {
   std::string name;
   BonusChoice bonus = BonusChoice::Decline;
   std::vector<PinMove> moves;
+  // The figures lying dead when the line ends, by name ("Boy", "Knife1"); checked when given, in any order.
+  std::optional<std::vector<std::string>> dead;
+  // How many bills of the bonus variant's money the boy has collected by the end; checked when given.
+  std::optional<int> money;
 
   static void Describe(Engine::Fields<PinLine>& f) {
-    f.Field("name", &PinLine::name).Field("bonus", &PinLine::bonus).Field("moves", &PinLine::moves);
+    f.Field("name", &PinLine::name)
+        .Field("bonus", &PinLine::bonus)
+        .Field("moves", &PinLine::moves)
+        .Field("dead", &PinLine::dead)
+        .Field("money", &PinLine::money);
   }
 };
 

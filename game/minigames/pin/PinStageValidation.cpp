@@ -5,6 +5,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Validation.h"
@@ -33,10 +34,10 @@ void CheckLine(LoadReport& report, const std::string& file, const std::string& f
     return;
   }
   const PinPlayReport played = PinSolutionPlayer::Play(stage, line);
-  if (played.outcome != expected || !played.problems.empty())
-    report.Add(
-        {file, "", PinStageSolution::TypeName, field,
-         fmt::format("stage {} should end in {}, but ended in {}", stage, ToString(expected), played.Describe())});
+  if (const auto mismatches = played.Mismatches(line, expected); !mismatches.empty())
+    report.Add({file, "", PinStageSolution::TypeName, field,
+                fmt::format("stage {} should end in {}, but ended in {} ({})", stage, ToString(expected),
+                            played.Describe(), fmt::join(mismatches, "; "))});
 }
 
 void CheckPinStages(LoadReport& report) {

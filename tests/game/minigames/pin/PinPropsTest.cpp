@@ -1,6 +1,6 @@
 // The props and holders around the pin figures: coins, the skin holder and
-// the girl's rope and bubble, the ragdoll switch, the detectors and what a
-// stage collects when it starts.
+// the girl's rope and bubble, the ragdoll switch, the detectors, what a
+// stage collects when it starts and the boy collecting the bonus money.
 #include <gtest/gtest.h>
 
 #include "engine/core/Layers.h"
@@ -12,11 +12,13 @@
 #include "game/minigames/pin/GroundDetector.h"
 #include "game/minigames/pin/ObstacleDetector.h"
 #include "game/minigames/pin/PinDetector.h"
+#include "game/minigames/pin/PinPhysicsLayers.h"
 #include "game/minigames/pin/Ragdoll.h"
 #include "game/minigames/pin/Rope.h"
 #include "game/minigames/pin/Searcher.h"
 #include "game/minigames/pin/SkinController.h"
 #include "game/minigames/pin/VipDetector.h"
+#include "game/result/MoneyBonusObject.h"
 #include "tests/game/minigames/pin/PinPlayground.h"
 
 namespace Velmora::Tests {
@@ -283,6 +285,44 @@ TEST(PinGripTest, ATapOnAPinsHandlePullsItAndNoProbeSeesTheHandle) {
   input.PushPointerUp({screen.x, screen.y});
   ground.Frames(1);
   EXPECT_TRUE(pin.IsPulled());
+}
+
+}  // namespace
+}  // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::Game::Pin;
+using Result::MoneyBonusObject;
+
+// The bonus variant's money lies on the coin layer: the boy walks through it and collects it, no one else does.
+TEST(PinBonusPlayerTest, TheWalkingBoyCollectsEveryBillOnHisWayAndAKnifeWalksPastOne) {
+  PinPlayground ground;
+  PinPhysicsLayers::Apply();
+  ground.Floor(-9.0F, 9.0F, 0.0F);
+  auto& near = ground.Figure<MoneyBonusObject>("PinMoney", 0.0F, 1.0F);
+  auto& far = ground.Figure<MoneyBonusObject>("PinMoney", 0.8F, 1.0F);
+  auto& knifesWay = ground.Figure<MoneyBonusObject>("PinMoney", -6.5F, 1.0F);
+  Bodyguard& boy = ground.Figure<Bodyguard>("PinBoy", -1.5F, 0.0F);
+  boy.m_Direction = CharacterPhysics::Direction::Right;
+  EnemyKnife& knife = ground.Figure<EnemyKnife>("PinKnife", -7.5F, 0.0F);
+  ground.Frames(2);
+  knife.OnPinExit({-2.0F, 0.0F, 0.0F});
+  // Long enough for both bills, short of the first one's linger.
+  ground.Seconds(1.0F);
+
+  EXPECT_GT(boy.GetTransform().Position().x, 0.3F) << "a bill held the boy up";
+  EXPECT_GT(knife.GetTransform().Position().x, -6.0F) << "a bill held the knife up";
+  for (MoneyBonusObject* bill : {&near, &far}) {
+    EXPECT_TRUE(bill->Collected());
+    EXPECT_FALSE(bill->renderer->Enabled()) << "a collected bill stops drawing at once";
+    EXPECT_TRUE(bill->particle->ActiveSelf()) << "and bursts";
+  }
+  EXPECT_FALSE(knifesWay.Collected()) << "only the boy collects money";
+  Engine::Ref<MoneyBonusObject> gone = &near;
+  ground.Seconds(MoneyBonusObject::LingerSeconds + 0.1F);
+  EXPECT_FALSE(gone) << "a collected bill is gone after its burst";
 }
 
 }  // namespace

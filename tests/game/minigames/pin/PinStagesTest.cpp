@@ -1,5 +1,6 @@
 // Every shipped pin stage, played headless through the real scene, physics
 // and input: its solution clears it and each of its losing lines loses it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +47,7 @@ TEST_P(ShippedPinStage, TheSolutionClearsIt) {
   ASSERT_TRUE(solution);
   const PinPlayReport report = PinSolutionPlayer::Play(GetParam(), solution->solution);
   EXPECT_EQ(report.outcome, PinOutcome::Clear) << report.Describe();
-  EXPECT_TRUE(report.problems.empty()) << report.Describe();
+  EXPECT_THAT(report.Mismatches(solution->solution, PinOutcome::Clear), ::testing::IsEmpty()) << report.Describe();
 }
 
 TEST_P(ShippedPinStage, EveryLosingLineLosesIt) {
@@ -56,7 +57,8 @@ TEST_P(ShippedPinStage, EveryLosingLineLosesIt) {
   for (const PinLine& line : solution->losing) {
     const PinPlayReport report = PinSolutionPlayer::Play(GetParam(), line);
     EXPECT_EQ(report.outcome, PinOutcome::GameOver) << line.name << ": " << report.Describe();
-    EXPECT_TRUE(report.problems.empty()) << line.name << ": " << report.Describe();
+    EXPECT_THAT(report.Mismatches(line, PinOutcome::GameOver), ::testing::IsEmpty())
+        << line.name << ": " << report.Describe();
   }
 }
 
@@ -70,8 +72,9 @@ TEST(PinStageTableTest, HoldsAtLeastTwelveStagesEachWithItsOwnSolution) {
   EXPECT_EQ(PinStageSolution::AllNames().size(), static_cast<size_t>(master->Max()));
 }
 
-// The content check finds a stage without a solution, a losing line that wins, and a pin
-// level of the level table naming a stage the table does not have.
+// The content check finds a stage without a solution, a losing line that wins, a line whose
+// dead or money differ from what it says, and a pin level of the level table naming a stage
+// the table does not have.
 TEST(PinStageValidationTest, NamesTheFileAndFieldOfEveryLineThatDoesNotEndAsItShould) {
   TempAssets assets;
   const std::filesystem::path fixture =
@@ -87,6 +90,8 @@ TEST(PinStageValidationTest, NamesTheFileAndFieldOfEveryLineThatDoesNotEndAsItSh
   nlohmann::json solution = nlohmann::json::parse(
       TempDir::Read((AssetDatabase::DefaultRoot() / "data/pin/PinStage01Solution.json").string()));
   solution["losing"].push_back(solution["solution"]);
+  solution["solution"]["money"] = 5;
+  solution["losing"][0]["dead"] = {"Girl"};
   assets.Write("data/pin/PinStage01Solution.json", solution);
   assets.Use();
 
@@ -101,7 +106,11 @@ TEST(PinStageValidationTest, NamesTheFileAndFieldOfEveryLineThatDoesNotEndAsItSh
   EXPECT_NE(all.find("field 'masters[0].dates[0].levels[0].stage': the pin stage table has no stage 5"),
             std::string::npos)
       << all;
-  EXPECT_EQ(all.find("field 'losing[0]'"), std::string::npos) << "the shipped losing line still loses: " << all;
+  EXPECT_NE(all.find("field 'solution': stage 1 should end in clear"), std::string::npos) << all;
+  EXPECT_NE(all.find("money collected: 2, not 5"), std::string::npos) << all;
+  EXPECT_NE(all.find("dead at the end: [Boy], not [Girl]"), std::string::npos) << all;
+  EXPECT_EQ(all.find("field 'losing[0]': stage 1 should end in game over, but ended in clear"), std::string::npos)
+      << "the shipped losing line still loses: " << all;
 }
 
 TEST(PinSolutionPlayerTest, AMoveOnAPinTheStageDoesNotHaveIsReported) {
