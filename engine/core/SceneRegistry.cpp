@@ -16,6 +16,7 @@ SceneRegistry::Resolver& CurrentResolver() {
 void SceneRegistry::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
 void SceneRegistry::Unregister(const std::string& name) { Builders().erase(name); }
 void SceneRegistry::SetResolver(Resolver resolver) { CurrentResolver() = std::move(resolver); }
+SceneRegistry::Resolver SceneRegistry::GetResolver() { return CurrentResolver(); }
 
 SceneRegistry::Builder SceneRegistry::Find(const std::string& name) {
   if (auto it = Builders().find(name); it != Builders().end()) return it->second;

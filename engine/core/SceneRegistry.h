@@ -21,6 +21,8 @@ class SceneRegistry {
   static void Register(const std::string& name, Builder builder);
   static void Unregister(const std::string& name);
   static void SetResolver(Resolver resolver);
+  // The resolver in force (for a test that hides a scene file behind its own).
+  static Resolver GetResolver();
   static Builder Find(const std::string& name);
   static bool Exists(const std::string& name) { return static_cast<bool>(Find(name)); }
   static std::vector<std::string> RegisteredNames();

@@ -12,7 +12,8 @@
 #include "game/flow/LocalizeTextMaster.h"
 #include "game/flow/RemoteConfigManager.h"
 #include "game/flow/SaveData.h"
-#include "game/meta/MetaAds.h"
+#include "game/services/AdManager.h"
+#include "game/services/OriginAdsRect.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::FakeRewardScene, "FakeRewardScene")
 VELMORA_USES_TEXT_KEY("UNLOCKED")
@@ -34,16 +35,15 @@ void FakeRewardScene::Start() { StartTask(Run(), this); }
 void FakeRewardScene::OnDestroy() { m_spin.Kill(); }
 
 Task FakeRewardScene::Run() {
-  if (MetaAds::IsOppo()) MetaAds::OpenPlaqueAds(kPlaquePosition);
+  if (OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds(kPlaquePosition);
 
   if (Button* claim = claimButton.Get()) {
     Ref<FakeRewardScene> self(this);
     claim->OnClickAsObservable()
         .Subscribe([this, self] {
-          // One ad at a time: a second tap while the video runs could pay twice.
-          if (m_claimPending || m_left) return;
-          m_claimPending = true;
-          MetaAds::ShowRewardedAd(MetaAds::FakeRewardPosition, [self](bool rewarded) {
+          // The ad facade ignores a second tap while the video runs, so one claim cannot pay twice.
+          if (m_left) return;
+          AdManager::ShowRewardedAd_FakeReward([self](bool rewarded) {
             if (FakeRewardScene* scene = self.Get()) scene->ReceiveGift(rewarded);
           });
         })
@@ -94,7 +94,6 @@ Task FakeRewardScene::DeclineRoutine() {
 }
 
 void FakeRewardScene::ReceiveGift(bool rewarded) {
-  m_claimPending = false;
   if (!rewarded || m_left) return;
   // The claim is gone once paid, and the coins are on disk before the level loads.
   if (Button* claim = claimButton.Get()) claim->GetGameObject().SetActive(false);
@@ -105,7 +104,7 @@ void FakeRewardScene::ReceiveGift(bool rewarded) {
 
 void FakeRewardScene::OnNoThanksDown() {
   if (m_left) return;
-  if (!MetaAds::IsOppo()) MetaAds::OpenPlaqueAds(kPlaquePosition);
+  if (!OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds(kPlaquePosition);
   Leave();
 }
 

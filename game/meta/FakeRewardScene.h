@@ -48,7 +48,6 @@ class FakeRewardScene final : public Engine::Behaviour {
   bool InitFakeReward();
   void Leave();
 
-  bool m_claimPending = false;
   bool m_left = false;
   Engine::Tween m_spin;
 };

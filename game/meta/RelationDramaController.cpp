@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "game/flow/FaceType.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Relation::RelationDramaController, "RelationDramaController")
 
@@ -19,16 +20,10 @@ std::string RelationDramaController::StateName(const std::string& relationName) 
   return state;
 }
 
-void RelationDramaController::PlayAnimation(const Ref<Transform>& character, const std::string& state, float fade) {
-  Transform* target = character.Get();
-  if (target == nullptr) return;
-  Animator* animator = target->GetGameObject().GetComponentInChildren<Animator>(false);
-  if (animator == nullptr) return;
-  animator->SetEnabled(true);
-  if (fade > 0.0F)
-    animator->CrossFade(state, fade);
-  else
-    animator->Play(state);
+void RelationDramaController::TurnTo(Game::ModelController* character, const Vector3& eulerDegrees, float seconds) {
+  if (character == nullptr) return;
+  Transform& body = character->GetTransform();
+  Tweens::Rotate(body, eulerDegrees, seconds).SetLink(body.GetGameObject());
 }
 
 void RelationDramaController::SpawnConfetti() {
@@ -36,15 +31,18 @@ void RelationDramaController::SpawnConfetti() {
 }
 
 Task RelationDramaController::Play(std::string relationName) {
+  Ref<RelationDramaController> self(this);
   SpawnConfetti();
-  for (const Ref<Transform>* character : {&boyCtrl, &girlCtrl}) {
-    if (Transform* target = character->Get())
-      Tweens::Rotate(*target, {0.0F, 0.0F, 0.0F}, 0.5F).SetLink(target->GetGameObject());
-  }
+  TurnTo(boyCtrl.Get(), {0.0F, 0.0F, 0.0F}, 0.5F);
+  TurnTo(girlCtrl.Get(), {0.0F, 0.0F, 0.0F}, 0.5F);
   co_await Delay(0.3F);
+  if (self.Get() == nullptr) co_return;  // the scene went meanwhile
   const std::string state = StateName(relationName);
-  PlayAnimation(boyCtrl, state, 0.5F);
-  PlayAnimation(girlCtrl, state, 0.5F);
+  if (auto* boy = boyCtrl.Get()) boy->PlayAnimation(state, 0.5F);
+  if (auto* girl = girlCtrl.Get()) {
+    girl->PlayAnimation(state, 0.5F);
+    girl->SetFace(Game::FaceType::Smile);
+  }
 }
 
 }  // namespace Velmora::Relation

@@ -1,23 +1,23 @@
 // The drama a relation row plays when the couple's relation rises: confetti,
 // the boy and the girl turn to the front and play the state named after the
-// new relation (dots removed). The characters are posed objects with an
-// animator below them until the skinnable character models take their place.
+// new relation (dots removed), and she smiles.
 #pragma once
 
 #include <string>
 
-#include "engine/anim/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Component.h"
 #include "engine/task/Task.h"
+#include "game/flow/BoyController.h"
+#include "game/flow/GirlController.h"
 
 namespace Velmora::Relation {
 
 class RelationDramaController : public Engine::Behaviour {
  public:
-  Engine::Ref<Engine::Transform> boyCtrl;
-  Engine::Ref<Engine::Transform> girlCtrl;
+  Engine::Ref<Game::BoyController> boyCtrl;
+  Engine::Ref<Game::GirlController> girlCtrl;
   Engine::PrefabRef confettiPrefab;
 
   // Completes when the drama's last step has been issued.
@@ -33,7 +33,8 @@ class RelationDramaController : public Engine::Behaviour {
   }
 
  protected:
-  static void PlayAnimation(const Engine::Ref<Engine::Transform>& character, const std::string& state, float fade);
+  // Turns a character to a rotation over `seconds`, the shortest way.
+  static void TurnTo(Game::ModelController* character, const Engine::Vector3& eulerDegrees, float seconds);
   void SpawnConfetti();
 };
 

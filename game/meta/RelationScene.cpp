@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
+#include "game/flow/AnimationEventTrigger.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LocalizeTextMaster.h"
 #include "game/flow/RelationMaster.h"
@@ -15,11 +16,11 @@
 #include "game/flow/SaveData.h"
 #include "game/flow/SceneManager.h"
 #include "game/flow/SceneNames.h"
-#include "game/meta/MetaAds.h"
 #include "game/meta/RelationDramaController.h"
+#include "game/meta/SkinMasterPack.h"
+#include "game/services/OriginAdsRect.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Relation::RelationScene, "RelationScene")
-VELMORA_REGISTER_COMPONENT(Velmora::Relation::RelationGaugeEvents, "RelationGaugeEvents")
 
 namespace Velmora::Relation {
 
@@ -57,12 +58,21 @@ Task RelationScene::Run() {
   if (Text* label = prevRelationLabel.Get()) label->SetText(RelationTitle(r - 1));
   if (Text* label = nextRelationLabel.Get()) label->SetText(RelationTitle(r));
 
+  const auto skins = SkinMasterPack::Get();
+  if (Image* icon = boyIcon.Get())
+    if (const SkinData* boy = skins->GetCurrentBoySkin()) icon->SetPicture(boy->icon.name);
+  if (Image* icon = girlIcon.Get())
+    if (const SkinData* girl = skins->GetCurrentGirlSkin()) icon->SetPicture(girl->icon.name);
+
+  // The number ticks up when the gauge animation says so.
   if (Animator* gauge = gaugeAnimator.Get()) {
-    auto* events = gauge->GetGameObject().AddComponent<RelationGaugeEvents>();
+    GameObject& gaugeObject = gauge->GetGameObject();
+    auto* trigger = gaugeObject.GetComponent<Game::AnimationEventTrigger>();
+    if (trigger == nullptr) trigger = gaugeObject.AddComponent<Game::AnimationEventTrigger>();
     Ref<Text> level = relationLevelLabel;
-    events->listener = [level, r](std::string_view) {
+    trigger->AddEventListener([level, r](const std::string&) {
       if (Text* label = level.Get()) label->SetText(std::to_string(r));
-    };
+    });
   }
 
   RelationDramaController* drama = nullptr;
@@ -93,13 +103,13 @@ Task RelationScene::Run() {
   co_await Delay(1.5F);
   guard.show = nullptr;
   ShowTouchArea();
-  if (MetaAds::IsOppo()) MetaAds::OpenPlaqueAds(kPlaquePosition);
+  if (OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds(kPlaquePosition);
 }
 
 void RelationScene::GoNextScene() {
   if (m_left) return;
   m_left = true;
-  if (!MetaAds::IsOppo()) MetaAds::OpenPlaqueAds(kPlaquePosition);
+  if (!OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds(kPlaquePosition);
   if (FakeRewardUtil::IsFakeRewardSceneEnable())
     SceneManager::LoadScene(SceneNames::FakeReward);
   else

@@ -4,8 +4,6 @@
 // touch area takes the tap that goes on to the fake reward or the level.
 #pragma once
 
-#include <functional>
-
 #include "engine/anim/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
@@ -47,16 +45,6 @@ class RelationScene final : public Engine::Behaviour {
   void ShowTouchArea();
 
   bool m_left = false;
-};
-
-// Hands the named animation events of the animator on its object to a listener.
-class RelationGaugeEvents final : public Engine::Behaviour {
- public:
-  std::function<void(std::string_view)> listener;
-  void OnAnimationEvent(std::string_view eventName) override {
-    if (listener) listener(eventName);
-  }
-  static void Describe(Engine::Fields<RelationGaugeEvents>&) {}
 };
 
 }  // namespace Velmora::Relation

@@ -61,6 +61,16 @@ class FlowHarness {
     }
     return world->ActiveSceneName() == scene;
   }
+  // A fake-reward table of one row: the ring before "TestLevel" on odd (or even) relation levels.
+  void WriteFakeRewardRing(bool oddRound) {
+    const nlohmann::json row = {{"scene", "TestLevel"},
+                                {"prefab", "FakeRewardRing"},
+                                {"localizeKey", "FAKE_REWARD_RING"},
+                                {"oddRound", oddRound}};
+    assets.Write("tables/FakeRewardMasterPack.json",
+                 {{"type", "FakeRewardMasterPack"},
+                  {"masters", nlohmann::json::array({{{"data", nlohmann::json::array({row})}}})}});
+  }
   std::string Scene() const { return world->ActiveSceneName(); }
   TestLevelScene& Level() {
     auto* level = world->FindObjectOfType<TestLevelScene>();

@@ -25,12 +25,7 @@ class GameManagerTest : public ::testing::Test, protected FlowHarness {
     for (const char* name : {"First", "Second", "Third"})
       relations.push_back({{"name", name}, {"prefab", "RelationDrama01"}});
     assets.Write("tables/RelationMaster.json", {{"type", "RelationMaster"}, {"relations", relations}});
-    assets.Write("tables/FakeRewardMasterPack.json",
-                 {{"type", "FakeRewardMasterPack"},
-                  {"masters", json::array({{{"data", json::array({{{"scene", "TestLevel"},
-                                                                   {"prefab", "FakeRewardRing"},
-                                                                   {"localizeKey", "FAKE_REWARD_RING"},
-                                                                   {"oddRound", true}}})}}})}});
+    WriteFakeRewardRing(true);
     UseAssets();
     for (const char* name : kMetaScenes)
       Engine::SceneRegistry::Register(name, [name](Engine::World& w) { return w.CreateGameObject(name) != nullptr; });
@@ -163,7 +158,17 @@ TEST_F(GameManagerTest, TheFinishRoutesGiftThenRelationThenFakeRewardThenTheNext
 }
 
 TEST_F(GameManagerTest, AMetaSceneMissingFromTheBuildIsPassedOver) {
+  // A build without the gift scene: neither the test's stand-in nor the shipped file.
   Engine::SceneRegistry::Unregister("Gift");
+  const Engine::SceneRegistry::Resolver files = Engine::SceneRegistry::GetResolver();
+  Engine::SceneRegistry::SetResolver([files](const std::string& name) -> Engine::SceneRegistry::Builder {
+    if (name == "Gift" || !files) return {};
+    return files(name);
+  });
+  struct RestoreResolver {
+    Engine::SceneRegistry::Resolver files;
+    ~RestoreResolver() { Engine::SceneRegistry::SetResolver(files); }
+  } restore{files};
   SaveData::SetLevel(1);
   PlayLevel();
   ClearLevel();
