@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/DebugOptionsRegistry.h"
 #include "engine/core/Screen.h"
 #include "engine/render/DebugPanels.h"
 #include "engine/render/gl/DebugOverlay.h"
@@ -65,6 +66,49 @@ TEST_F(DebugOverlayTest, DrawsOnlyWhileShownAndShowsRegisteredPanels) {
   const int before = reads;
   DrawFrame();
   EXPECT_EQ(reads, before);
+}
+
+TEST_F(DebugOverlayTest, TheOptionsPanelShowsTheRegisteredOptionsOnlyWhileShownAndWithoutTheFigures) {
+  int reads = 0;
+  const int set = DebugOptionsRegistry::Register(
+      {"Overlay test",
+       {{.name = "Level",
+         .category = "Game",
+         .kind = DebugOptionKind::Int,
+         .get =
+             [&] {
+               ++reads;
+               return DebugValue(3);
+             }},
+        {.name = "Languages",
+         .category = "Localization",
+         .kind = DebugOptionKind::Choice,
+         .choices = {"English", "ChineseSimplified"},
+         .get =
+             [&] {
+               ++reads;
+               return DebugValue(std::string("English"));
+             }},
+        {.name = "UnlockAllSkin", .category = "Game", .kind = DebugOptionKind::Action, .run = [] {}}}});
+  const auto plain =
+      device->RenderPixels(world, device->Window().PixelSize().width, device->Window().PixelSize().height);
+  EXPECT_TRUE(DrawFrame() == plain);
+  EXPECT_EQ(reads, 0);
+
+  overlay->ToggleOptions();
+  EXPECT_FALSE(overlay->Visible());
+  DrawFrame();
+  const auto shown = DrawFrame();
+  size_t changed = 0;
+  for (size_t i = 0; i < shown.size(); ++i) changed += shown[i] != plain[i] ? 1 : 0;
+  EXPECT_GT(changed, 1000U);
+  EXPECT_GE(reads, 4) << "both options are read on every frame the panel shows";
+
+  overlay->ToggleOptions();
+  const int before = reads;
+  EXPECT_TRUE(DrawFrame() == plain);
+  EXPECT_EQ(reads, before);
+  DebugOptionsRegistry::Unregister(set);
 }
 
 TEST_F(DebugOverlayTest, NamesTheObjectUnderThePointer) {
