@@ -122,10 +122,14 @@ void AdManager::ShowRewardedAd_GiftFromHer(OnClose onClose) { ShowRewardedAd("sk
 void AdManager::ShowRewardedAd_FakeReward(OnClose onClose) { ShowRewardedAd("skin", std::move(onClose)); }
 void AdManager::ShowRewardedAd_PickFlower(OnClose onClose) { ShowRewardedAd("skin", std::move(onClose)); }
 void AdManager::ShowRewardedAd_Shopping(OnClose onClose) { ShowRewardedAd("skin_mfzs", std::move(onClose)); }
-void AdManager::ShowRewardedAd_FurnitureInShop(OnClose onClose) { PlayWhenReady("gift_mfzs", std::move(onClose)); }
-void AdManager::ShowRewardedAd_MaleSkinInSkinScreen(OnClose onClose) { PlayWhenReady("box_mfzs", std::move(onClose)); }
+void AdManager::ShowRewardedAd_FurnitureInShop(OnClose onClose) {
+  PlayWhenReady(FurnitureShopPosition, std::move(onClose));
+}
+void AdManager::ShowRewardedAd_MaleSkinInSkinScreen(OnClose onClose) {
+  PlayWhenReady(SkinScreenPosition, std::move(onClose));
+}
 void AdManager::ShowRewardedAd_FemaleSkinInSkinScreen(OnClose onClose) {
-  PlayWhenReady("box_mfzs", std::move(onClose));
+  PlayWhenReady(SkinScreenPosition, std::move(onClose));
 }
 
 void AdManager::ShowCrossPromo() {

@@ -30,6 +30,9 @@ class AdManager {
   // The toast of a shop offer whose video is not ready.
   static constexpr const char* NotReadyTip = "条件未达成";
   static constexpr float NotReadyTipRiseSeconds = 0.4F;
+  // The positions of the shops' videos (both skin pages share one).
+  static constexpr const char* FurnitureShopPosition = "gift_mfzs";
+  static constexpr const char* SkinScreenPosition = "box_mfzs";
 
   // True while the cross-promotion slot has been asked to show.
   static inline bool IsCrossPromoActive = false;

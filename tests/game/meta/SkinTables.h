@@ -16,11 +16,15 @@ struct SkinRow {
   int giftOrder = 0;
   bool alwaysUnlocked = false;
   int price = 0;
+  bool reward = false;
+  bool shopping = false;
 
   nlohmann::json Json() const {
     const bool boy = name.starts_with("boy");
     return {{"name", name},
             {"price", price},
+            {"reward", reward},
+            {"shopping", shopping},
             {"alwaysUnlocked", alwaysUnlocked},
             {"giftOrder", giftOrder},
             {"prefab", boy ? "boy_01" : "girl_01"},
