@@ -10,7 +10,7 @@ Standard library only; shares the PNG writer of tools/gen_flow_pictures.py.
 Models face -Z (the camera) with +Y up, in metres. Slot items (table, chair,
 floor, wall) sit at their anchor's origin; a decoration carries its spot in
 the room in its root position (the room's origin is the middle of the floor;
-the back wall is at z = 2.5, the left wall at x = -2.5).
+the back wall is at z = 2.5, the left wall at x = -2.5, the floor ends at z = -3.5).
 
     tools/gen_furniture.py        # writes assets/prefabs/room/furniture and assets/pictures/room
 """
@@ -25,7 +25,8 @@ PICTURES = os.path.join(ROOT, "pictures", "room")
 
 ROOM_HALF_WIDTH = 2.5
 BACK_WALL_Z = 2.5
-WALL_HEIGHT = 3.0
+FRONT_Z = -3.5  # where the floor and the left wall end, behind the room camera's view
+WALL_HEIGHT = 4.2
 
 
 # ----------------------------------------------------------------- parts
@@ -165,7 +166,7 @@ def chairs():
 def floor_planks(colours, name_prefix="Plank"):
     planks, count = [], 10
     width = 2 * ROOM_HALF_WIDTH / count
-    depth = BACK_WALL_Z + 2.0
+    depth = BACK_WALL_Z - FRONT_Z
     for i in range(count):
         x = -ROOM_HALF_WIDTH + width * (i + 0.5)
         planks.append(box(f"{name_prefix}{i + 1:02d}", (x, 0.01, BACK_WALL_Z - depth / 2.0),
@@ -174,7 +175,7 @@ def floor_planks(colours, name_prefix="Plank"):
 
 
 def floors():
-    depth = BACK_WALL_Z + 2.0
+    depth = BACK_WALL_Z - FRONT_Z
     centre_z = BACK_WALL_Z - depth / 2.0
     span = 2 * ROOM_HALF_WIDTH
     yield "01", [box("Boards", (0, 0.0, centre_z), (span, 0.01, depth), "#8A5A36"),
@@ -203,7 +204,7 @@ def floors():
 
 def wall_panels(colour, trim, name="Paper"):
     """Wallpaper over the back and the left wall, with a skirting board."""
-    depth = BACK_WALL_Z + 2.0
+    depth = BACK_WALL_Z - FRONT_Z
     return [
         box(f"Back{name}", (0, WALL_HEIGHT / 2.0, BACK_WALL_Z - 0.02), (2 * ROOM_HALF_WIDTH, WALL_HEIGHT, 0.02),
             colour),
@@ -215,8 +216,8 @@ def wall_panels(colour, trim, name="Paper"):
 
 
 def walls():
-    depth = BACK_WALL_Z + 2.0
-    yield "01", wall_panels("#FFF1DC", "#FFFFFF") + [
+    depth = BACK_WALL_Z - FRONT_Z
+    yield "01", wall_panels("#F9DCC8", "#FFFFFF") + [
         box("Window", (0.9, 1.7, BACK_WALL_Z - 0.04), (1.1, 0.9, 0.02), "#BFE9FF"),
         box("WindowFrameH", (0.9, 1.7, BACK_WALL_Z - 0.055), (1.16, 0.05, 0.02), "#FFFFFF"),
         box("WindowFrameV", (0.9, 1.7, BACK_WALL_Z - 0.055), (0.05, 0.96, 0.02), "#FFFFFF"),

@@ -1,5 +1,5 @@
 // The flow's own scenes played headless with the shipped scene files: the
-// room stand-in's play button, and the launch chain (loading, introduction,
+// room's tap to play, and the launch chain (loading, introduction,
 // first level; a returning player to the room).
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StartupHooks.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/DataSerializer.h"
 #include "game/flow/LoadingScene.h"
 #include "game/flow/SoundsManager.h"
+#include "game/room/RoomScene.h"
 #include "tests/game/flow/FlowHarness.h"
 
 namespace Velmora::Tests {
@@ -44,17 +44,19 @@ class KillInLateUpdate final : public Engine::Behaviour {
   void LateUpdate() override { ::raise(SIGKILL); }
 };
 
-TEST_F(FlowScenesTest, TheRoomsPlayButtonStartsTheSavedLevelOnce) {
+TEST_F(FlowScenesTest, TheRoomsTapStartsTheSavedLevelOnce) {
   Launch();
   SaveData::SetLevel(4);
   world->LoadSceneNow("Room");
   Frames(1);
-  Engine::GameObject* play = Engine::GameObject::Find("Canvas/PlayButton");
-  ASSERT_NE(play, nullptr);
-  EXPECT_EQ(play->GetTransform().Find("Label")->GetGameObject().GetComponent<Engine::Text>()->GetText(), "点击开始");
-  auto* button = play->GetComponent<Engine::Button>();
-  button->Click();
-  button->Click();
+  Engine::GameObject* tap = Engine::GameObject::Find("Canvas/RoomUI/TapToNext");
+  ASSERT_NE(tap, nullptr);
+  EXPECT_EQ(tap->GetTransform().Find("Label")->GetGameObject().GetComponent<Engine::Text>()->GetText(), "点击开始");
+  // Two taps in one frame, as a quick double tap while the level loads.
+  auto* room = world->FindObjectOfType<Room::RoomScene>();
+  ASSERT_NE(room, nullptr);
+  room->OnScreenTapped();
+  room->OnScreenTapped();
   Frames(1);
   EXPECT_EQ(Scene(), "TestLevel");
   EXPECT_EQ(Level().initStages, std::vector<int>{4});
