@@ -7,12 +7,13 @@
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/PointerEventTrigger.h"
-#include "game/flow/FrameAds.h"
 #include "game/flow/LevelStatistics.h"
 #include "game/flow/RemoteConfigManager.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/SoundsManager.h"
-#include "platform/Platform.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdsName.h"
+#include "game/services/OriginAdsRect.h"
 
 namespace Velmora {
 
@@ -34,7 +35,7 @@ Observable<Unit> GameSceneBase::OnGameOverAsObservable() {
 }
 
 Observable<bool> GameSceneBase::OnGameFinishAsObservable() {
-  FrameAds::HideAds("load_msg");
+  OriginAdsRect::HideAds(AdsName::load_msg);
   if (!m_finish) {
     // One shared stream: whichever of next-level and a tap on the panel comes first, once.
     Subject<bool> finish;
@@ -47,7 +48,7 @@ Observable<bool> GameSceneBase::OnGameFinishAsObservable() {
     cleared.Amb(lost)
         .First()
         .Subscribe([finish](bool value) {
-          if (!value && !FrameAds::isOppo()) FrameAds::OpenPlaqueAds("restart_game");
+          if (!value && !OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds("restart_game");
           finish.OnNext(value);
         })
         .AddTo(*this);
@@ -55,6 +56,8 @@ Observable<bool> GameSceneBase::OnGameFinishAsObservable() {
   }
   return *m_finish;
 }
+
+std::function<void(const std::function<void()>&)> GameSceneBase::ShowInterstitial = &AdManager::ShowInterstitial;
 
 void GameSceneBase::HideInGameUI() {
   if (RoomButton* b = roomButton.Get()) b->GetGameObject().SetActive(false);
@@ -95,7 +98,7 @@ Task GameSceneBase::GameClearSequence(float waitTime) {
   co_await Delay(waitTime);
   if (RemoteConfigManager::interstitial_before_result() == 1) {
     auto closed = std::make_shared<bool>(false);
-    FrameAds::ShowInterstitial([closed] { *closed = true; });
+    ShowInterstitial([closed] { *closed = true; });
     const auto adClosed = [closed] { return *closed; };  // named: see engine/task/Waits.h
     co_await WaitUntil(adClosed);
   }
@@ -117,17 +120,17 @@ void GameSceneBase::ShowGameOverUI() {
 }
 
 Task GameSceneBase::GameOverSequence() {
-  FrameAds::ShowAds_Portrait("load_msg", 0.7F);
-  if (FrameAds::isOppo()) FrameAds::OpenPlaqueAds("restart_game");
+  OriginAdsRect::ShowAds_Portrait(AdsName::load_msg, 0.7F);
+  if (OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds("restart_game");
   if (RemoteConfigManager::interstitial_before_result() == 1) {
     auto closed = std::make_shared<bool>(false);
-    FrameAds::ShowInterstitial([closed] { *closed = true; });
+    ShowInterstitial([closed] { *closed = true; });
     const auto adClosed = [closed] { return *closed; };  // named: see engine/task/Waits.h
     co_await WaitUntil(adClosed);
   }
   if (Graphic* panel = gameOverUI.Get()) panel->GetGameObject().SetActive(true);
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_failSound();
-  Platform::Sdk().ReportLevelFail(std::to_string(SaveData::Level()), "0");
+  LevelStatistics::ReportFail(SaveData::Level());
   HideInGameUI();
 }
 

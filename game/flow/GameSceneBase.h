@@ -5,6 +5,7 @@
 // and ends the level with ShowGameClearUI or ShowGameOverUI.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/assets/Fields.h"
@@ -42,6 +43,11 @@ class GameSceneBase : public Engine::Behaviour, public IGameScene {
   void HideResultUI();
   void ShowConfetti();
   void HideConfetti();
+  // How both sequences ask for the interstitial before their interface:
+  // the ad facade, whose close comes at once in this edition. A build with a
+  // real interstitial (or a test holding the close back) puts its own here.
+  static std::function<void(const std::function<void()>& onClose)> ShowInterstitial;
+
   // The clear or the game-over sequence has begun; the other one is refused.
   bool HasEnded() const { return m_ended; }
 

@@ -5,7 +5,7 @@
 #include "game/flow/SaveData.h"
 #include "game/flow/SceneManager.h"
 #include "game/flow/SceneNames.h"
-#include "platform/Platform.h"
+#include "game/services/HapticManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::RoomButton, "RoomButton")
 
@@ -15,7 +15,7 @@ void RoomButton::Awake() {
   if (Engine::Button* button = roomButton.Get()) {
     Engine::OnPointerClickAsObservable(*button)
         .Subscribe([](const Engine::PointerEventData&) {
-          Platform::Bridge().PlayHaptic(Platform::HapticKind::MediumImpact);
+          HapticManager::ImpactMedium();
           SceneManager::LoadScene(SceneNames::Room);
         })
         .AddTo(*this);

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/flow/FrameAds.h"
+#include "game/services/AdManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::SkipButton, "SkipButton")
 
@@ -18,7 +18,7 @@ void SkipButton::Awake() {
   OnClickAsObservable()
       .ThrottleFrame(1)
       .Subscribe([self] {
-        FrameAds::ShowRewardedAd("pass_mfzs", [self](bool rewarded) {
+        AdManager::ShowRewardedAd_GameClearReward([self](bool rewarded) {
           // The level may have been left while the ad played.
           if (SkipButton* alive = self.Get()) alive->OnAdClosed(rewarded);
         });

@@ -31,7 +31,7 @@ void MoneyGetEffectController::Play(std::function<void()> onFinish) {
     const float degrees = static_cast<float>(Random::RangeInt(-180, 180));
     const Vector3 direction = EulerToQuaternion({0.0F, 0.0F, degrees}) * Vector3{0.0F, 1.0F, 0.0F};
     const float distance = Random::RangeFloat(0.0F, radius * 0.999F);
-    const Vector3 target = moneyCounter ? moneyCounter->Position() : GetTransform().Position();
+    const Vector3 target = moneyCounter ? moneyCounter->LocaterPosition() : GetTransform().Position();
     Transform& t = bill->GetTransform();
     const float explode = explodeDuration + Random::RangeFloat(-0.1F, 0.1F);
     Ref<GameObject> billRef(bill);

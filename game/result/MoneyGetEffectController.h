@@ -7,13 +7,14 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Component.h"
+#include "game/result/MoneyCounter.h"
 
 namespace Velmora::Result {
 
 class MoneyGetEffectController final : public Engine::Behaviour {
  public:
-  // Where the bills land: the coin display's locater.
-  Engine::Ref<Engine::Transform> moneyCounter;
+  // The coin display the bills fly to; they land on its locater.
+  Engine::Ref<MoneyCounter> moneyCounter;
   Engine::PrefabRef billPrefab;
   int billNum = 10;
   float radius = 150.0F;

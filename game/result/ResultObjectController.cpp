@@ -11,13 +11,14 @@
 #include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventTrigger.h"
-#include "game/flow/FrameAds.h"
 #include "game/flow/LocalizeTextMaster.h"
 #include "game/flow/RelationUtil.h"
 #include "game/flow/RemoteConfigManager.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/SoundsManager.h"
 #include "game/result/ResultGifts.h"
+#include "game/services/AdManager.h"
+#include "game/services/OriginAdsRect.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Result::ResultObjectController, "ResultObjectController")
 VELMORA_USES_TEXT_KEY("RESULT_CLAIM")
@@ -140,8 +141,15 @@ void ResultObjectController::ShowRelationAndIcons() {
   if (Image* i = girlIcon.Get()) i->SetPicture(ResultGifts::GirlIcon());
 }
 
-void ResultObjectController::ShowMovieIcon() {
-  SetShown(claimMovieIcon, !IsFreeAdditionalReward() && FrameAds::IsAudioShowAds());
+void ResultObjectController::ShowMovieIcon(bool followVideoIconSwitch) {
+  const bool needsVideo = !IsFreeAdditionalReward();
+  SetShown(claimMovieIcon, needsVideo && (!followVideoIconSwitch || OriginAdsRect::IsAudioShowAds));
+}
+
+bool ResultObjectController::ClaimVideoPending() const {
+  // The facade frees the position when the video ends, however it ends
+  // (a failed or dropped video calls nobody back).
+  return m_claimRequested && AdManager::IsPlaying(AdditionalRewardPosition);
 }
 
 void ResultObjectController::StartArrow() {
@@ -193,15 +201,15 @@ Task ResultObjectController::RunPlain() {
   SetShown(noThanksText, false);
   if (Transform* arrow = gaugeArrowImage.Get()) _startArrowX = arrow->LocalPosition().x;
   ShowRelationAndIcons();
-  ShowMovieIcon();
+  ShowMovieIcon(true);
   if (Button* b = claimButton.Get()) b->OnClickAsObservable().Subscribe([this] { OnClaimButtonDown(); }).AddTo(*this);
   if (Button* b = relationRewardButton.Get())
     b->OnClickAsObservable().Subscribe([this] { OnRelationRewardButtonDown(); }).AddTo(*this);
 
-  const bool claimReady = FrameAds::IsAdReady("double_mfzs");
-  const bool relationReady = FrameAds::IsAdReady("level_win_mfzs");
-  if (claimReady) FrameAds::TjAdReadyPos("double_mfzs");
-  if (relationReady) FrameAds::TjAdReadyPos("level_win_mfzs");
+  const bool claimReady = OriginAdsRect::IsAdReady(AdditionalRewardPosition);
+  const bool relationReady = OriginAdsRect::IsAdReady(RelationRewardPosition);
+  if (claimReady) OriginAdsRect::TjAdReadyPos(AdditionalRewardPosition);
+  if (relationReady) OriginAdsRect::TjAdReadyPos(RelationRewardPosition);
   SetShown(claimButton, claimReady);
   SetShown(relationRewardButton, relationReady);
   StartArrow();
@@ -228,7 +236,7 @@ Task ResultObjectController::RunPlain() {
 
 void ResultObjectController::OnClaimButtonDown() {
   // One claim at a time, and none once the screen has paid.
-  if (m_claimPending || m_paying || m_finished) return;
+  if (ClaimVideoPending() || m_paying || m_finished) return;
   // The tap stops the arrow where it is; fills running beside it end where they were going.
   m_arrowTween.Kill();
   m_giftTween.Kill(true);
@@ -237,12 +245,11 @@ void ResultObjectController::OnClaimButtonDown() {
     Claim(true);
     return;
   }
-  m_claimPending = true;
+  m_claimRequested = true;
   Ref<ResultObjectController> self(this);
-  FrameAds::ShowRewardedAd("double_mfzs", [self](bool earned) {
+  AdManager::ShowRewardedAd_AdditionalReward([self](bool earned) {
     ResultObjectController* alive = self.Get();
     if (alive == nullptr || alive->m_finished) return;
-    alive->m_claimPending = false;
     alive->Claim(earned);
   });
 }
@@ -280,8 +287,8 @@ void ResultObjectController::PayClaim(int scale) {
 }
 
 void ResultObjectController::OnNoThanksDown() {
-  if (m_claimPending || m_paying || m_finished) return;
-  if (!FrameAds::isOppo()) FrameAds::OpenPlaqueAds("level_fail");
+  if (ClaimVideoPending() || m_paying || m_finished) return;
+  if (!OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds("level_fail");
   SaveData::SetCoin(SaveData::Coin() + BaseCoins + (_isVip ? VipBonus : 0));
   SaveData::Apply();
   FinishWithNextLevel();
@@ -290,7 +297,7 @@ void ResultObjectController::OnNoThanksDown() {
 void ResultObjectController::OnRelationRewardButtonDown() {
   if (m_finished) return;
   Ref<ResultObjectController> self(this);
-  FrameAds::ShowRewardedAd("level_win_mfzs", [self](bool earned) {
+  AdManager::ShowRewardedAd_RelationReward([self](bool earned) {
     ResultObjectController* alive = self.Get();
     if (alive == nullptr || alive->m_finished || !earned) return;
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_friendlySound();

@@ -27,6 +27,9 @@ class ResultObjectController : public Engine::Behaviour {
   static constexpr std::array<int, 3> GaugePositions = {80, 160, 220};
   static constexpr int BaseCoins = 10;
   static constexpr int VipBonus = 50;
+  // Where the claim's and the relation boost's videos play.
+  static constexpr const char* AdditionalRewardPosition = "double_mfzs";
+  static constexpr const char* RelationRewardPosition = "level_win_mfzs";
 
   Engine::Ref<Engine::Text> currentGiftPercentText;
   Engine::Ref<Engine::Text> coinText;
@@ -78,7 +81,10 @@ class ResultObjectController : public Engine::Behaviour {
  protected:
   // The steps both variants share at the opening.
   void ShowRelationAndIcons();
-  void ShowMovieIcon();
+  // The plain screen also obeys the remote switch of the video icons.
+  void ShowMovieIcon(bool followVideoIconSwitch);
+  // A claim's video is playing: claim and no thanks wait for it.
+  bool ClaimVideoPending() const;
   void StartArrow();
   // The gift fill from start to end after a second; a tap jumps to the end.
   Engine::Task AnimateGiftGauge(float start, float end);
@@ -93,7 +99,7 @@ class ResultObjectController : public Engine::Behaviour {
   Engine::Tween m_giftTween;
   Engine::Tween m_relationTween;
   bool m_opened = false;
-  bool m_claimPending = false;
+  bool m_claimRequested = false;
   bool m_paying = false;
   bool m_finished = false;
 

@@ -5,9 +5,10 @@
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/PointerEventTrigger.h"
-#include "game/flow/FrameAds.h"
 #include "game/flow/RemoteConfigManager.h"
 #include "game/result/ResultGifts.h"
+#include "game/services/AdsName.h"
+#include "game/services/OriginAdsRect.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Result::ResultObjectController_Relation, "ResultObjectController_Relation")
 
@@ -22,12 +23,12 @@ void ResultObjectController_Relation::InitResultUI() {
 }
 
 Task ResultObjectController_Relation::RunRelation() {
-  FrameAds::ShowAds_Portrait("load_msg", 0.7F);
+  OriginAdsRect::ShowAds_Portrait(AdsName::load_msg, 0.7F);
   if (GameObject* o = secondPageRoot.Get()) o->SetActive(false);
   if (Text* t = noThanksText.Get()) t->GetGameObject().SetActive(false);
   if (Transform* arrow = gaugeArrowImage.Get()) _startArrowX = arrow->LocalPosition().x;
   ShowRelationAndIcons();
-  ShowMovieIcon();
+  ShowMovieIcon(false);
 
   if (Graphic* label = relationNextLabel.Get()) label->GetGameObject().SetActive(false);
   // A gift skin the table does not know counts as no gift: the gauge stays hidden.
@@ -67,12 +68,12 @@ void ResultObjectController_Relation::OnRelationNextClick(bool isShowAds) {
 }
 
 Task ResultObjectController_Relation::RunSecondStep(bool isShowAds) {
-  if (isShowAds) FrameAds::OpenPlaqueAds("level_win");
+  if (isShowAds) OriginAdsRect::OpenPlaqueAds("level_win");
   if (Graphic* label = relationNextLabel.Get()) label->GetGameObject().SetActive(false);
   if (GameObject* o = secondPageRoot.Get()) o->SetActive(true);
   if (Animator* a = transitionAnimator.Get()) a->SetTrigger("next_page");
-  if (FrameAds::isOppo()) FrameAds::OpenPlaqueAds("level_fail");
-  FrameAds::HideAds("load_msg");
+  if (OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds("level_fail");
+  OriginAdsRect::HideAds(AdsName::load_msg);
 
   GameObject* root = giftGaugeRoot.Get();
   if (root != nullptr && root->ActiveSelf()) {

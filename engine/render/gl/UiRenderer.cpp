@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSubMesh.h"
+#include "engine/ui/UIParticles.h"
 
 namespace Velmora::Engine::Gl {
 
@@ -157,6 +158,12 @@ GLuint UiRenderer::AppendGeometry(const UIDrawItem& item, float frameScale) {
           {p.x, p.y, v.uv.x, v.uv.y, item.color.r, item.color.g, item.color.b, item.color.a, static_cast<float>(mode)});
     }
     return picture ? m_resources.Texture(*picture).id : 0;
+  }
+  if (const auto* particles = dynamic_cast<const UIParticles*>(&graphic)) {
+    const Matrix4 toWorld = graphic.GetTransform().LocalToWorldMatrix();
+    for (const UIParticles::Square& square : particles->Squares())
+      AppendQuad(toWorld, square.rect.Min(), square.rect.Max(), {0, 0}, {1, 1}, square.color * item.color, Mode::Solid);
+    return 0;
   }
   if (const auto* guide = dynamic_cast<const GuideMask*>(&graphic)) {
     const Matrix4 toWorld = graphic.GetTransform().LocalToWorldMatrix();

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UIParticles.h"
 
 namespace Velmora::Engine::Gl {
 
@@ -67,6 +68,8 @@ void WorldSpriteRenderer::CollectParticles(World& world, const RenderView& view)
   const Vector3 up = glm::normalize(Vector3(cameraToWorld[1]));
   for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
     if (!system->IsActiveAndEnabled()) continue;
+    // An effect drawn by its canvas lives in canvas units, not in the scene.
+    if (system->GetGameObject().GetComponent<UIParticles>() != nullptr) continue;
     const float scale = glm::length(system->GetTransform().LossyScale()) / std::sqrt(3.0F);
     for (const Particle& p : system->Particles()) {
       if (p.color.a <= 0.0F || p.size <= 0.0F) continue;

@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/FrameAds.h"
 #include "game/result/ResultObjectController_Relation.h"
+#include "game/services/AdManager.h"
 #include "tests/common/UiTestKit.h"
 #include "tests/game/flow/FlowHarness.h"
 #include "tests/game/flow/TapLevelScene.h"
@@ -29,9 +29,7 @@ class GameSceneBaseTest : public ::testing::Test, protected FlowHarness {
     SaveData::SetGiftSkin("girl_02");  // a gift of the fixtures' skin table
     SaveData::SetGiftGauge(0.0F);
   }
-  void TearDown() override {
-    FrameAds::interstitial = [](std::function<void()> close) { close(); };
-  }
+  void TearDown() override { GameSceneBase::ShowInterstitial = &AdManager::ShowInterstitial; }
 
   TapLevelScene& Play() {
     GameManager::StartLevel();
@@ -73,7 +71,7 @@ class GameSceneBaseTest : public ::testing::Test, protected FlowHarness {
 TEST_F(GameSceneBaseTest, ClearShowsTheResultAfterTheInterstitialBooksOneFrameLaterAndAFreeClaimLeadsToTheNextLevel) {
   SaveData::SetLevel(2);
   std::function<void()> close;
-  FrameAds::interstitial = [&close](std::function<void()> onClose) { close = std::move(onClose); };
+  GameSceneBase::ShowInterstitial = [&close](const std::function<void()>& onClose) { close = onClose; };
   TapLevelScene& level = Play();
   EXPECT_EQ(level.initStages, std::vector<int>{2});
   Get<Engine::Button>("Canvas/ClearTap").Click();
@@ -309,6 +307,40 @@ TEST_F(GameSceneBaseTest, TheGiftPercentageShowsTheIntegerPartAndTheRoomButtonTh
     screen.UpdateGiftGauge(rate);
     EXPECT_EQ(screen.currentGiftPercentText->text, shown);
     EXPECT_FLOAT_EQ(screen.skinFillImage->FillAmount(), rate);
+  }
+}
+
+TEST_F(GameSceneBaseTest, InAReviewBuildTheSkipAndTheClaimRewardAtOnceWithoutAVideo) {
+  platform.sdk->Script().SetActivityAnswer("IsPingCe", true);
+  SaveData::SetAdditionalReward(true);  // the claim would need a video
+  TapLevelScene& level = Play();
+  Get<Engine::Button>("Canvas/Skip").Click();
+  Frames(2);
+  EXPECT_EQ(level.clearRewards, std::vector<bool>{true});
+  EXPECT_FALSE(Shown("Canvas/Skip"));
+  Seconds(0.3F);
+  ASSERT_TRUE(Shown("Canvas/Result"));
+  ResultObjectController_Relation& screen = Screen();
+  screen.OnRelationNextClick(true);
+  Frames(2);
+  const int coins = SaveData::Coin();
+  Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
+  EXPECT_GT(SaveData::Coin(), coins) << "paid without a video";
+  EXPECT_TRUE(platform.sdk->CallsOf("ShowAd").empty()) << "no video and no plaque ad in a review build";
+}
+
+TEST_F(GameSceneBaseTest, TheRoomButtonLeavesForTheRoomWithAMediumImpactWhileHapticsAreOn) {
+  for (const bool haptics : {true, false}) {
+    SCOPED_TRACE(haptics ? "haptics on" : "haptics off");
+    SaveData::SetEnableHaptic(haptics);
+    Play();
+    const size_t before = platform.bridge->Script().Played().size();
+    TapObject("Canvas/Room");
+    Frames(2);
+    EXPECT_EQ(Scene(), "Room");
+    const auto& played = platform.bridge->Script().Played();
+    ASSERT_EQ(played.size(), before + (haptics ? 1 : 0));
+    if (haptics) EXPECT_EQ(played.back(), Platform::HapticKind::MediumImpact);
   }
 }
 

@@ -2,6 +2,7 @@
 // first to land reports the end once; with nothing to fly the end comes at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
@@ -18,10 +19,16 @@ class MoneyGetEffectControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AssetDatabase::Initialize({std::filesystem::path(VELMORA_TEST_FIXTURES) / "assets"});
+    // The display's locater (its coin icon) sits away from the display itself.
     GameObject& counter = *world.CreateGameObject("Counter");
+    GameObject& locater = *world.CreateGameObject("Icon");
+    locater.GetTransform().SetParent(&counter.GetTransform(), false);
+    locater.GetTransform().SetLocalPosition({-80.0F, 0.0F, 0.0F});
     counter.GetTransform().SetPosition({300.0F, 800.0F, 0.0F});
+    auto* display = counter.AddComponent<Result::MoneyCounter>();
+    display->locater = &locater.GetTransform();
     effect = world.CreateGameObject("Effect")->AddComponent<Result::MoneyGetEffectController>();
-    effect->moneyCounter = &counter.GetTransform();
+    effect->moneyCounter = display;
     effect->billPrefab.name = "TestBill";
     effect->billNum = 6;
   }
@@ -31,14 +38,20 @@ class MoneyGetEffectControllerTest : public ::testing::Test {
   Result::MoneyGetEffectController* effect = nullptr;
 };
 
-TEST_F(MoneyGetEffectControllerTest, TheFirstBillToLandFinishesOnceAndEveryBillGoes) {
+TEST_F(MoneyGetEffectControllerTest, TheFirstBillToLandFinishesOnceOnTheLocaterAndEveryBillGoes) {
   int finished = 0;
-  effect->Play([&finished] { ++finished; });
+  float nearest = 1e9F;
+  effect->Play([&] {
+    ++finished;
+    for (int i = 0; i < effect->GetTransform().ChildCount(); ++i)
+      nearest = std::min(nearest, glm::length(effect->GetTransform().GetChild(i)->Position() - Vector3{220, 800, 0}));
+  });
   EXPECT_EQ(Bills(), 6);
   world.Step(1.0F / 60.0F);
   EXPECT_EQ(finished, 0);
   for (int i = 0; i < 120; ++i) world.Step(1.0F / 60.0F);
   EXPECT_EQ(finished, 1);
+  EXPECT_LT(nearest, 0.01F) << "the first bill ends on the coin icon";
   EXPECT_EQ(Bills(), 0);
 }
 
