@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Writes the level interface every level scene instantiates:
 assets/prefabs/flow/LevelInterface.json, a canvas with the room and skip
-buttons, the goal hint, the game-over panel and the result interface with
-its plain and relation variants, laid out for portrait play (1080 x 1920
-reference) with the texts from the text table.
+buttons, the goal hint, the game-over panel, the result interface with its
+plain and relation variants (coin display, flying bills, multiplier bar with
+its labels, gift and relation gauges, the page change), and the confetti,
+laid out for portrait play (1080 x 1920 reference) with the texts from the
+text table; and assets/prefabs/flow/ResultBill.json, one bill of a claim.
+The pictures come from tools/gen_result_pictures.py.
 
 A level scene places it with { "prefab": "LevelInterface", "name": "Interface" }
 and points its frame at "Interface/Room", "Interface/Skip", "Interface/Purpose",
-"Interface/GameOver" and "Interface/Result"; the goal hint's text key is set
-with an override of "Purpose" (LocalizeUIText).
+"Interface/GameOver", "Interface/Result" and "Interface/Confetti"; the goal
+hint's text key is set with an override of "Purpose" (LocalizeUIText).
 
 Run from anywhere:  python3 tools/gen_level_interface.py [--out ASSETS_DIR]
 """
@@ -18,12 +21,19 @@ import json
 import os
 
 TEXT = "#3A2E39"
+MUTED = "#8A7A88"
 PRIMARY = "#FF5C8A"
 SECONDARY = "#5CC8FF"
 COIN = "#FFC83D"
 COIN_RIM = "#E08A00"
-PANEL = "#FFFFFFEB"
+FAILURE = "#FF6B5C"
 BORDER = "#F2C9D6"
+WHITE = "#FFFFFF"
+
+# The multiplier bar: half its width, and each segment's outer edge with its
+# colour, from the middle out (the thresholds of the result screen: 80, 160, 220).
+BAR_WIDTH = 760
+SEGMENTS = [(80, "#FF5C8A"), (160, "#FF8FB0"), (220, "#FFB14A"), (BAR_WIDTH // 2, "#FFD66B")]
 
 
 def rect(size, position=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False):
@@ -46,64 +56,93 @@ def node(name, components, children=None, active=True):
     return n
 
 
-def text(name, size, position, font_size, color, key=None, raycast=False, active=True, value=""):
-    components = [rect(size, position),
-                  {"type": "Text", "text": value, "fontSize": font_size, "alignment": "MiddleCenter",
+def label(font_size, color, key=None, value="", raycast=False, align="MiddleCenter"):
+    components = [{"type": "Text", "text": value, "fontSize": font_size, "alignment": align,
                    "horizontalOverflow": "Overflow", "color": color, "raycastTarget": raycast}]
     if key:
         components.append({"type": "LocalizeUIText", "key": key})
-    return node(name, components, active=active)
+    return components
 
 
-def image(name, size, position, color, raycast=False, **extra):
+def text(name, size, position, font_size, color, key=None, raycast=False, active=True, value="",
+         align="MiddleCenter"):
+    return node(name, [rect(size, position)] + label(font_size, color, key, value, raycast, align), active=active)
+
+
+def image(name, size, position, color=WHITE, picture=None, raycast=False, children=None, **extra):
     i = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if picture:
+        i["picture"] = picture
     i.update(extra)
-    return node(name, [rect(size, position), i])
+    return node(name, [rect(size, position), i], children)
 
 
-def button(name, size, position, color, label_key, label_size=52, label_color="#FFFFFF", extra=None,
-           path=None):
-    border = image("Border", (size[0] + 12, size[1] + 12), (0, 0), "#00000022")
-    label = node("Label", [rect((0, 0), stretch=True),
-                           {"type": "Text", "text": "", "fontSize": label_size, "alignment": "MiddleCenter",
-                            "horizontalOverflow": "Overflow", "color": label_color, "raycastTarget": False}]
-                 + ([{"type": "LocalizeUIText", "key": label_key}] if label_key else []))
-    return node(name, [rect(size, position), {"type": "Image", "color": color},
+def button(name, size, position, color, picture, label_key, path, label_size=52, label_color=WHITE,
+           label_offset=0, extra=None):
+    caption = node("Label", [rect((size[0], size[1]), (label_offset, 0))] + label(label_size, label_color, label_key))
+    return node(name, [rect(size, position), {"type": "Image", "picture": picture, "color": color},
                        {"type": "Button", "targetGraphic": path, "colors": {"pressedColor": "#E0E0E0"}}],
-                [border, label] + (extra or []))
+                [caption] + (extra or []))
+
+
+def movie_mark(position, size=60):
+    return image("Movie", (size, size), position, picture="result_movie.png")
+
+
+def multiplier_bar():
+    """The bar the arrow runs along: one segment per multiplier, mirrored about the middle, each labelled."""
+    segments = []
+    inner = 0
+    for reduce_num, (outer, colour) in enumerate(SEGMENTS):
+        width = outer - inner
+        for side in ((0,) if inner == 0 else (-1, 1)):
+            centre = 0 if side == 0 else side * (inner + width / 2)
+            span = width * 2 if side == 0 else width
+            name = "x{}".format(6 - reduce_num) + ("" if side == 0 else ("L" if side < 0 else "R"))
+            segments.append(node(name, [rect((span, 70), (centre, 0)),
+                                        {"type": "Image", "color": colour, "raycastTarget": False}], [
+                node("Label", [rect((span, 70))] + label(40 if span >= 80 else 34, WHITE if reduce_num < 2 else TEXT)
+                     + [{"type": "ScoreMultiplyText", "reduceNum": reduce_num}]),
+            ]))
+        inner = outer
+    return segments
 
 
 def result_variant(name, relation=False):
     base = "Result/" + name
-    first = node("First", [rect((600, 460), (0, 20))], [
-        node("Gift", [rect((360, 360), (0, 40))], [
-            image("Base", (360, 360), (0, 0), BORDER),
-            image("Fill", (360, 360), (0, 0), PRIMARY, imageType="Filled", fillMethod="Vertical", fillAmount=0),
-            text("Percent", (320, 90), (0, -230), 64, TEXT, value="0 %"),
-        ]),
-    ])
-    second = node("Second", [rect((900, 760), (0, -470))], [
-        # The rim first: children draw after their parent and earlier siblings.
-        image("BarRim", (776, 86), (0, 250), COIN_RIM),
-        node("Bar", [rect((760, 70), (0, 250)), {"type": "Image", "color": COIN, "raycastTarget": False}],
-             [image("Arrow", (44, 120), (0, 0), TEXT)]),
-        text("Coins", (400, 110), (0, 130), 96, COIN_RIM, value="10"),
-        button("Claim", (620, 160), (0, -40), PRIMARY, None, path=base + "/Second/Claim",
-               extra=[image("Movie", (64, 64), (262, 52), "#FFFFFF")]),
-        text("NoThanks", (420, 100), (0, -230), 44, "#8A7A88", key="RESULT_NO_THANKS", raycast=True),
-        text("Bonus", (700, 100), (0, 370), 64, PRIMARY, key="RESULT_BONUS", active=False),
-    ])
-    children = [
-        text("RelationLevel", (160, 100), (-330, 540), 64, PRIMARY, value="0"),
-        text("RelationName", (560, 100), (90, 540), 64, TEXT),
-        node("RelationGauge", [rect((760, 44), (0, 450)), {"type": "Slider", "fillRect": base + "/RelationGauge/Fill"}],
+    header = [
+        image("BoyIcon", (130, 130), (-330, 600), picture=None, preserveAspect=True),
+        image("GirlIcon", (130, 130), (330, 600), picture=None, preserveAspect=True),
+        image("Heart", (130, 130), (0, 605), PRIMARY, picture="heart.png"),
+        text("RelationLevel", (130, 100), (0, 600), 60, WHITE, value="0"),
+        text("RelationName", (600, 80), (0, 500), 56, TEXT),
+        node("RelationGauge", [rect((600, 40), (0, 435)), {"type": "Slider", "fillRect": base + "/RelationGauge/Fill"}],
              [node("Back", [rect((0, 0), stretch=True), {"type": "Image", "color": BORDER, "raycastTarget": False}]),
               node("Fill", [rect((0, 0), stretch=True), {"type": "Image", "color": PRIMARY, "raycastTarget": False}])]),
-        button("RelationReward", (560, 150), (0, 320), SECONDARY, "RESULT_RELATION_BOOST",
-               path=base + "/RelationReward"),
-        first,
-        second,
+        button("RelationReward", (560, 140), (0, 315), SECONDARY, "result_boost_button.png", "RESULT_RELATION_BOOST",
+               base + "/RelationReward", label_offset=-30, extra=[movie_mark((210, 0))]),
     ]
+    # The gift gauge: the gift's picture dimmed, filled in full colour from the bottom.
+    first = node("First", [rect((0, 0), stretch=True)], [
+        node("Gift", [rect((340, 340), (0, 80))], [
+            image("Base", (340, 340), (0, 0), "#FFFFFF59", preserveAspect=True),
+            image("Fill", (340, 340), (0, 0), WHITE, imageType="Filled", fillMethod="Vertical", fillAmount=0,
+                  preserveAspect=True),
+            text("Percent", (320, 90), (0, -200), 64, TEXT, value="0 %"),
+        ]),
+    ])
+    second = node("Second", [rect((0, 0), stretch=True), {"type": "CanvasGroup"}], [
+        text("Bonus", (700, 80), (0, -200), 56, PRIMARY, key="RESULT_BONUS", active=False),
+        image("BarRim", (BAR_WIDTH + 16, 86), (0, -310), COIN_RIM),
+        node("Bar", [rect((BAR_WIDTH, 70), (0, -310)), {"type": "Image", "color": COIN, "raycastTarget": False}],
+             multiplier_bar() + [image("Arrow", (48, 128), (0, 20), picture="result_arrow.png")]),
+        image("CoinIcon", (84, 84), (-80, -425), picture="result_coin.png"),
+        text("Coins", (200, 100), (75, -425), 80, COIN_RIM, value="10", align="MiddleLeft"),
+        button("Claim", (620, 160), (0, -565), PRIMARY, "result_button.png", None, base + "/Second/Claim",
+               label_size=60, label_offset=-20, extra=[movie_mark((240, 0), 64)]),
+        text("NoThanks", (420, 90), (0, -715), 48, MUTED, key="RESULT_NO_THANKS", raycast=True),
+    ])
+    children = header + [first, second]
     fields = {
         "currentGiftPercentText": base + "/First/Gift/Percent",
         "coinText": base + "/Second/Coins",
@@ -116,60 +155,123 @@ def result_variant(name, relation=False):
         "relationRewardButton": base + "/RelationReward",
         "gaugeImageRect": base + "/Second/Bar",
         "gaugeArrowImage": base + "/Second/Bar/Arrow",
+        "transitionAnimator": base,
         "firstPageRoot": base + "/First",
         "secondPageRoot": base + "/Second",
         "relationLevelText": base + "/RelationLevel",
         "relationNameText": base + "/RelationName",
         "relationGauge": base + "/RelationGauge",
+        "boyIcon": base + "/BoyIcon",
+        "girlIcon": base + "/GirlIcon",
+        "moneyGetEffect": "Result/Bills",
         "bonusText": base + "/Second/Bonus",
     }
     kind = "ResultObjectController"
     if relation:
         kind = "ResultObjectController_Relation"
-        children.append(text("Next", (420, 110), (0, -860), 64, PRIMARY, key="RESULT_NEXT", raycast=True))
+        children.append(text("Next", (420, 110), (0, -715), 64, PRIMARY, key="RESULT_NEXT", raycast=True))
         fields["relationNextLabel"] = base + "/Next"
         fields["giftGaugeRoot"] = base + "/First/Gift"
-    return node(name, [rect((0, 0), stretch=True), dict({"type": kind}, **fields)], children)
+    return node(name, [rect((0, 0), stretch=True), {"type": "Animator", "controller": "ResultPages"},
+                       dict({"type": kind}, **fields)], children)
+
+
+def coin_display():
+    """The coins the player has, top right; the claim's bills land on its coin."""
+    pill = node("Coins", [rect((300, 96), (-48, -48), anchor=(1, 1), pivot=(1, 1)),
+                          {"type": "Image", "picture": "result_pill.png", "color": WHITE, "raycastTarget": False},
+                          {"type": "MoneyCounter", "coinLabel": "Result/Coins/Label", "locater": "Result/Coins/Icon"}], [
+        image("Icon", (84, 84), (-100, 0), picture="result_coin.png"),
+        text("Label", (180, 90), (40, 0), 52, TEXT, value="0", align="MiddleRight"),
+    ])
+    return pill
+
+
+def bills():
+    return node("Bills", [rect((0, 0), (0, -425)),
+                          {"type": "MoneyGetEffectController", "moneyCounter": "Result/Coins", "billPrefab": "ResultBill",
+                           "billNum": 12, "radius": 220, "explodeDuration": 0.45, "adsorbDuration": 0.55}])
+
+
+def confetti():
+    """Three colours of paper raining from above the top edge while the result shows."""
+    emitters = []
+    for i, colour in enumerate((PRIMARY, COIN, SECONDARY)):
+        emitters.append(node("Paper{}".format(i + 1), [
+            rect((0, 0), (0, 40), anchor=(0.5, 1)),
+            {"type": "ParticleSystem", "duration": 3, "looping": True, "playOnAwake": True, "maxParticles": 300,
+             "rateOverTime": 14, "bursts": [{"time": 0, "count": 24}],
+             "startLifetime": [4.0, 5.0], "startSpeed": [80, 260], "startSize": [16, 30],
+             "startColor": colour, "endColor": colour + "66", "gravityModifier": 28,
+             "shape": "Cone", "angle": 70, "radius": 600, "randomSeed": 11 + i},
+            {"type": "UIParticles"},
+        ]))
+    return node("Confetti", [rect((0, 0), stretch=True)], emitters, active=False)
 
 
 def interface():
-    room = button("Room", (300, 140), (48, -48), "#FFFFFF", None, 44, TEXT, path="Room")
+    room = button("Room", (300, 140), (48, -48), WHITE, "result_level_button.png", None, "Room", 44, TEXT)
     room["components"][0].update({"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]})
     room["components"].append({"type": "RoomButton", "roomButton": "Room", "text": "Room/Label"})
-    skip = button("Skip", (300, 140), (-48, -48), SECONDARY, "LEVEL_SKIP", path="Skip")
+    skip = button("Skip", (300, 140), (-48, -48), SECONDARY, "result_level_button.png", "LEVEL_SKIP", "Skip",
+                  label_offset=-30, extra=[movie_mark((95, 0), 56)])
     skip["components"][0].update({"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1]})
     skip["components"].append({"type": "SkipButton", "button": "Skip"})
-    purpose = node("Purpose", [rect((960, 90), (0, -250), anchor=(0.5, 1)),
-                               {"type": "Text", "text": "", "fontSize": 44, "alignment": "MiddleCenter",
-                                "horizontalOverflow": "Overflow", "color": TEXT, "raycastTarget": False},
-                               {"type": "LocalizeUIText", "key": "LEVEL_PURPOSE"}])
+    purpose = node("Purpose", [rect((960, 90), (0, -250), anchor=(0.5, 1))] + label(44, TEXT, "LEVEL_PURPOSE"))
     game_over = node("GameOver", [rect((0, 0), stretch=True), {"type": "Image", "color": "#3A2E39D9"}], [
-        image("Panel", (900, 520), (0, 40), PANEL),
-        text("Caption", (840, 140), (0, 150), 96, "#FF6B5C", key="LEVEL_FAILED"),
-        text("Hint", (840, 90), (0, -60), 44, TEXT, key="LEVEL_TAP_TO_RETRY"),
+        image("Panel", (900, 560), (0, 40), picture="result_gameover_panel.png"),
+        text("Caption", (840, 140), (0, 170), 96, FAILURE, key="LEVEL_FAILED"),
+        image("Heart", (150, 150), (0, 20), "#FFB3C4", picture="heart.png"),
+        text("Hint", (840, 90), (0, -140), 44, TEXT, key="LEVEL_TAP_TO_RETRY"),
     ], active=False)
     result = node("Result", [rect((0, 0), stretch=True), {"type": "Image", "color": "#FFE3EC"},
                              {"type": "ResultUIController", "objectCtrls": ["Result/Plain", "Result/Relation"]}], [
-        image("Panel", (984, 1500), (0, -60), PANEL),
-        node("Level", [rect((900, 150), (0, 760)),
-                       {"type": "Text", "text": "", "fontSize": 96, "alignment": "MiddleCenter",
-                        "horizontalOverflow": "Overflow", "color": PRIMARY, "raycastTarget": False},
-                       {"type": "ClearLevelUI"}]),
+        image("Panel", (984, 1500), (0, -60), picture="result_panel.png"),
+        node("Level", [rect((900, 150), (0, 790))] + label(96, PRIMARY)[:1] + [{"type": "ClearLevelUI"}]),
         result_variant("Plain"),
         result_variant("Relation", relation=True),
+        coin_display(),
+        bills(),
     ], active=False)
-    return node("LevelInterface", [{"type": "Canvas", "sortingOrder": 10}], [room, skip, purpose, game_over, result])
+    return node("LevelInterface", [{"type": "Canvas", "sortingOrder": 10}],
+                [room, skip, purpose, game_over, result, confetti()])
+
+
+def bill():
+    return node("Bill", [rect((110, 64)), {"type": "Image", "picture": "result_bill.png", "raycastTarget": False}],
+                active=False)
+
+
+# The second page comes in: it fades in and settles from a little smaller.
+PAGES = {"type": "AnimatorController",
+         "parameters": [{"name": "next_page", "kind": "Trigger"}],
+         "entry": "FirstPage",
+         "states": [{"name": "FirstPage"}, {"name": "SecondPage", "clip": "ResultSecondPage", "loop": False}],
+         "transitions": [{"from": "FirstPage", "to": "SecondPage", "duration": 0,
+                          "conditions": [{"parameter": "next_page", "mode": "If"}]}]}
+SECOND_PAGE = {"type": "AnimationClip", "loop": False, "length": 0.3,
+               "curves": [
+                   {"path": "Second", "property": "CanvasGroup.alpha", "interpolation": "Linear",
+                    "keys": [{"time": 0, "value": 0}, {"time": 0.25, "value": 1}]},
+                   {"path": "Second", "property": "localScale", "interpolation": "Smooth",
+                    "keys": [{"time": 0, "value": [0.92, 0.92, 1]}, {"time": 0.3, "value": [1, 1, 1]}]}]}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--out", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
     out = os.path.abspath(parser.parse_args().out)
-    path = os.path.join(out, "prefabs", "flow", "LevelInterface.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(interface(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write(os.path.join(out, "prefabs", "flow", "LevelInterface.json"), interface())
+    write(os.path.join(out, "prefabs", "flow", "ResultBill.json"), bill())
+    write(os.path.join(out, "anim", "ResultPages.json"), PAGES)
+    write(os.path.join(out, "anim", "ResultSecondPage.json"), SECOND_PAGE)
 
 
 if __name__ == "__main__":

@@ -498,14 +498,9 @@ def pin_scene():
         "startLifetime": [1.0, 1.6], "startSpeed": [1.2, 2.0], "startSize": [0.3, 0.5], "startColor": PIN,
         "endColor": "#FF8FB100", "endSize": 0.15, "gravityModifier": -0.05, "shape": "Cone", "angle": 30,
         "radius": 0.4}])
-    confetti = node("Confetti", (0, 4, 14), active=False, components=[{
-        "type": "ParticleSystem", "duration": 1.5, "looping": True, "playOnAwake": True, "rateOverTime": 40,
-        "startLifetime": [1.6, 2.4], "startSpeed": [3.0, 5.0], "startSize": [0.25, 0.4], "startColor": COIN,
-        "endColor": "#5CC8FF00", "endSize": 0.2, "gravityModifier": 0.35, "shape": "Cone", "angle": 55,
-        "radius": 3.0}])
     return {"objects": [
         node("Main Camera", (0, 2, -20), tag="MainCamera",
-             components=[{"type": "Camera", "fieldOfView": 40, "backgroundColor": "#FFE3EC"}], children=[confetti]),
+             components=[{"type": "Camera", "fieldOfView": 40, "backgroundColor": "#FFE3EC"}]),
         node("Light", rotation=(42, -28, 0), components=[{"type": "Light", "intensity": 0.95}]),
         node("RenderSettings", components=[{"type": "RenderSettings", "ambientColor": "#9A8FA3",
                                              "backgroundTop": "#FFE3EC", "backgroundBottom": "#FFF6E9"}]),
@@ -516,7 +511,7 @@ def pin_scene():
             "bonusRoot": "Canvas/BonusRoot", "bonusBase": "Canvas/BonusBase",
             "roomButton": "Interface/Room", "skipButton": "Interface/Skip", "purposeUI": "Interface/Purpose",
             "gameOverUI": "Interface/GameOver", "resultUIController": "Interface/Result",
-            "confetti": "Main Camera/Confetti"}]),
+            "confetti": "Interface/Confetti"}]),
         heart,
         canvas,
         {"prefab": "LevelInterface", "name": "Interface",

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/result/MoneyCounter.h"
 #include "game/result/ResultObjectController_Relation.h"
 #include "game/services/AdManager.h"
 #include "tests/common/UiTestKit.h"
@@ -23,7 +24,8 @@ class GameSceneBaseTest : public ::testing::Test, protected FlowHarness {
  protected:
   void SetUp() override {
     assets.Write("tables/LevelMasterPack.json", TempAssets::LevelPack({3, 5, 4}, "TapLevel"));
-    UseAssets();
+    // The test level stands on the shipped level interface.
+    assets.Use({std::filesystem::path(VELMORA_TEST_FIXTURES) / "assets", TapLevelRoot()});
     Launch();
     SaveData::SetRelation(1);
     SaveData::SetGiftSkin("girl_02");  // a gift of the fixtures' skin table
@@ -58,8 +60,12 @@ class GameSceneBaseTest : public ::testing::Test, protected FlowHarness {
   bool Shown(const std::string& path) { return Find(path).ActiveInHierarchy(); }
   void TapObject(const std::string& path) { Tap(*world, Engine::RectTransform::Of(Find(path)).ScreenRect().Center()); }
   void Seconds(float s) { Frames(static_cast<int>(s * 60.0F) + 1); }
-  ResultObjectController_Relation& Screen() { return Get<ResultObjectController_Relation>("Canvas/Result/Relation"); }
-  static constexpr const char* kScreen = "Canvas/Result/Relation";
+  // The claim pays when its first bill reaches the coin display (a burst and a flight of about a second).
+  void LetTheBillsLand() { Seconds(1.2F); }
+  ResultObjectController_Relation& Screen() {
+    return Get<ResultObjectController_Relation>("Interface/Result/Relation");
+  }
+  static constexpr const char* kScreen = "Interface/Result/Relation";
   // Clears by a tap and plays up to the open result screen.
   ResultObjectController_Relation& ClearToResult(TapLevelScene& level) {
     Get<Engine::Button>("Canvas/ClearTap").Click();
@@ -75,18 +81,18 @@ TEST_F(GameSceneBaseTest, ClearShowsTheResultAfterTheInterstitialBooksOneFrameLa
   TapLevelScene& level = Play();
   EXPECT_EQ(level.initStages, std::vector<int>{2});
   Get<Engine::Button>("Canvas/ClearTap").Click();
-  EXPECT_FALSE(Shown("Canvas/Skip")) << "the in-game buttons go at once";
-  EXPECT_FALSE(Shown("Canvas/Room"));
+  EXPECT_FALSE(Shown("Interface/Skip")) << "the in-game buttons go at once";
+  EXPECT_FALSE(Shown("Interface/Room"));
   Seconds(1.8F);
   ASSERT_TRUE(close) << "the interstitial is asked for after the wait";
   Seconds(1.0F);
-  EXPECT_FALSE(Shown("Canvas/Result")) << "the result waits for the interstitial's close";
+  EXPECT_FALSE(Shown("Interface/Result")) << "the result waits for the interstitial's close";
   close();
   Frames(1);
-  EXPECT_TRUE(Shown("Canvas/Result"));
-  EXPECT_TRUE(Find("Confetti").ActiveSelf());
-  EXPECT_FALSE(Shown("Canvas/Result/Plain")) << "relation_result picks the relation screen";
-  EXPECT_EQ(Get<Engine::Text>("Canvas/Result/Level").text, "关卡 2") << "the caption names the level just cleared";
+  EXPECT_TRUE(Shown("Interface/Result"));
+  EXPECT_TRUE(Find("Interface/Confetti").ActiveSelf());
+  EXPECT_FALSE(Shown("Interface/Result/Plain")) << "relation_result picks the relation screen";
+  EXPECT_EQ(Get<Engine::Text>("Interface/Result/Level").text, "关卡 2") << "the caption names the level just cleared";
   EXPECT_EQ(SaveData::Level(), 2) << "the clear is booked one frame later";
   Frames(1);
   EXPECT_EQ(SaveData::Level(), 3);
@@ -96,12 +102,20 @@ TEST_F(GameSceneBaseTest, ClearShowsTheResultAfterTheInterstitialBooksOneFrameLa
   Frames(1);
   EXPECT_FALSE(screen.claimMovieIcon->ActiveSelf()) << "the first claim ever is free";
   const int coins = SaveData::Coin();
+  const int scale = screen.CurrentScale();
   Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
+  EXPECT_EQ(SaveData::Coin(), coins) << "the bills are still flying";
+  LetTheBillsLand();
   EXPECT_TRUE(SaveData::AdditionalReward());
-  EXPECT_GE(SaveData::Coin(), coins + 30);
+  EXPECT_EQ(SaveData::Coin(), coins + 10 * scale);
   EXPECT_TRUE(platform.sdk->CallsOf("ShowAd").empty() ||
               platform.sdk->CallsOf("ShowAd").back()["position"] != "double_mfzs");
-  Seconds(1.1F);
+  // The coin display counts up and stops exactly on the saved amount.
+  Seconds(0.6F);
+  EXPECT_EQ(Get<Result::MoneyCounter>("Interface/Result/Coins").Shown(), SaveData::Coin());
+  EXPECT_EQ(Get<Engine::Text>("Interface/Result/Coins/Label").text, std::to_string(SaveData::Coin()));
+  EXPECT_FALSE(screen.IsFinished()) << "next level waits a second after the first bill";
+  Seconds(0.5F);
   Frames(2);
   TapLevelScene& next = Play();
   EXPECT_EQ(next.initStages, std::vector<int>{3});
@@ -131,9 +145,10 @@ TEST_F(GameSceneBaseTest, AClaimPaysTenTimesTheMultiplierAtTheArrowPlusFiftyForA
     p.x = c.arrowFromMiddle;
     arrow.SetLocalPosition(p);
     Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
-    EXPECT_EQ(SaveData::Coin(), coins + c.paid);
     EXPECT_FALSE(screen.claimButton->GetGameObject().ActiveSelf());
-    Seconds(1.2F);
+    LetTheBillsLand();
+    EXPECT_EQ(SaveData::Coin(), coins + c.paid);
+    Seconds(1.1F);
     EXPECT_TRUE(screen.IsFinished());
     Frames(2);
   }
@@ -183,6 +198,7 @@ TEST_F(GameSceneBaseTest, AClaimWhoseAdFailsPaysNothingKeepsTheButtonsAndFreezes
   // A second try that earns the reward pays at the frozen arrow.
   Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
   ASSERT_TRUE(platform.sdk->Complete("double_mfzs", AdCompletion{AdResult::Success}));
+  LetTheBillsLand();
   EXPECT_EQ(SaveData::Coin(), coins + 10 * Result::ResultObjectController::DetermineScale(-frozenAt));
 }
 
@@ -193,14 +209,14 @@ TEST_F(GameSceneBaseTest, TappingTheGameOverPanelFinishesFalseOnceAndTheSameLeve
   level.OnGameFinishAsObservable().Subscribe([&finishes](bool v) { finishes.push_back(v); });
   Get<Engine::Button>("Canvas/FailTap").Click();
   Frames(2);
-  ASSERT_TRUE(Shown("Canvas/GameOver"));
-  EXPECT_FALSE(Shown("Canvas/Skip"));
+  ASSERT_TRUE(Shown("Interface/GameOver"));
+  EXPECT_FALSE(Shown("Interface/Skip"));
   EXPECT_EQ(platform.sdk->CallsOf("ReportLevelFail").back()["level"], "4");
   // A clear tapped after the loss is refused.
   Get<Engine::Button>("Canvas/ClearTap").Click();
   Seconds(2.0F);
-  EXPECT_FALSE(Shown("Canvas/Result"));
-  TapObject("Canvas/GameOver");
+  EXPECT_FALSE(Shown("Interface/Result"));
+  TapObject("Interface/GameOver");
   EXPECT_EQ(finishes, std::vector<bool>{false});
   Frames(2);
   EXPECT_EQ(SaveData::Level(), 4);
@@ -211,7 +227,7 @@ TEST_F(GameSceneBaseTest, TappingTheGameOverPanelFinishesFalseOnceAndTheSameLeve
 TEST_F(GameSceneBaseTest, AnEarnedSkipHidesTheButtonAndClearsAfterAFifthOfASecond) {
   TapLevelScene& level = Play();
   // A burst of taps in consecutive frames asks for one ad, a frame after the last.
-  const Engine::Vector2 at = Engine::RectTransform::Of(Find("Canvas/Skip")).ScreenRect().Center();
+  const Engine::Vector2 at = Engine::RectTransform::Of(Find("Interface/Skip")).ScreenRect().Center();
   auto& input = world->GetSystem<Engine::Input>();
   for (int i = 0; i < 3; ++i) {
     input.PushPointerDown(at);
@@ -224,36 +240,36 @@ TEST_F(GameSceneBaseTest, AnEarnedSkipHidesTheButtonAndClearsAfterAFifthOfASecon
   EXPECT_EQ(platform.sdk->CallsOf("ShowAd")[0]["position"], "pass_mfzs");
   ASSERT_TRUE(platform.sdk->Complete("pass_mfzs", AdCompletion{AdResult::Success}));
   EXPECT_EQ(level.clearRewards, std::vector<bool>{true});
-  EXPECT_FALSE(Shown("Canvas/Skip"));
+  EXPECT_FALSE(Shown("Interface/Skip"));
   Frames(6);
-  EXPECT_FALSE(Shown("Canvas/Result"));
+  EXPECT_FALSE(Shown("Interface/Result"));
   Frames(8);
-  EXPECT_TRUE(Shown("Canvas/Result"));
+  EXPECT_TRUE(Shown("Interface/Result"));
 }
 
 TEST_F(GameSceneBaseTest, ASkipAdThatIsNotEarnedReportsFalseOnceAndLeavesTheButton) {
   for (const AdResult outcome : {AdResult::NotReady, AdResult::Failed}) {
     TapLevelScene& level = Play();
-    Get<Engine::Button>("Canvas/Skip").Click();
+    Get<Engine::Button>("Interface/Skip").Click();
     Frames(2);
     ASSERT_TRUE(platform.sdk->Complete("pass_mfzs", AdCompletion{outcome}));
     Frames(20);
     EXPECT_EQ(level.clearRewards, std::vector<bool>{false});
-    EXPECT_TRUE(Shown("Canvas/Skip"));
-    EXPECT_FALSE(Shown("Canvas/Result"));
+    EXPECT_TRUE(Shown("Interface/Skip"));
+    EXPECT_FALSE(Shown("Interface/Result"));
   }
 }
 
 TEST_F(GameSceneBaseTest, ASkipRewardArrivingAfterTheGameOverIsIgnored) {
   TapLevelScene& level = Play();
-  Get<Engine::Button>("Canvas/Skip").Click();
+  Get<Engine::Button>("Interface/Skip").Click();
   Frames(2);
   Get<Engine::Button>("Canvas/FailTap").Click();
   Frames(2);
   ASSERT_TRUE(platform.sdk->Complete("pass_mfzs", AdCompletion{AdResult::Success}));
   Seconds(1.0F);
   EXPECT_TRUE(level.clearRewards.empty());
-  EXPECT_FALSE(Shown("Canvas/Result"));
+  EXPECT_FALSE(Shown("Interface/Result"));
 }
 
 TEST_F(GameSceneBaseTest, TheRelationScreenShowsTheGaugeBeforeTheRaiseAndEntersItsSecondStepOnce) {
@@ -300,7 +316,7 @@ TEST_F(GameSceneBaseTest, NoGiftSkinLeftHidesTheGiftGaugeAndTheScreenCanStillBeL
 TEST_F(GameSceneBaseTest, TheGiftPercentageShowsTheIntegerPartAndTheRoomButtonTheLevel) {
   SaveData::SetLevel(12);
   TapLevelScene& level = Play();
-  EXPECT_EQ(Get<Engine::Text>("Canvas/Room/Label").text, "关卡 12");
+  EXPECT_EQ(Get<Engine::Text>("Interface/Room/Label").text, "关卡 12");
   ResultObjectController_Relation& screen = ClearToResult(level);
   const std::pair<float, const char*> cases[] = {{0.999F, "99 %"}, {0.456F, "45 %"}, {1.0F, "100 %"}, {0.0F, "0 %"}};
   for (const auto& [rate, shown] : cases) {
@@ -314,17 +330,18 @@ TEST_F(GameSceneBaseTest, InAReviewBuildTheSkipAndTheClaimRewardAtOnceWithoutAVi
   platform.sdk->Script().SetActivityAnswer("IsPingCe", true);
   SaveData::SetAdditionalReward(true);  // the claim would need a video
   TapLevelScene& level = Play();
-  Get<Engine::Button>("Canvas/Skip").Click();
+  Get<Engine::Button>("Interface/Skip").Click();
   Frames(2);
   EXPECT_EQ(level.clearRewards, std::vector<bool>{true});
-  EXPECT_FALSE(Shown("Canvas/Skip"));
+  EXPECT_FALSE(Shown("Interface/Skip"));
   Seconds(0.3F);
-  ASSERT_TRUE(Shown("Canvas/Result"));
+  ASSERT_TRUE(Shown("Interface/Result"));
   ResultObjectController_Relation& screen = Screen();
   screen.OnRelationNextClick(true);
   Frames(2);
   const int coins = SaveData::Coin();
   Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
+  LetTheBillsLand();
   EXPECT_GT(SaveData::Coin(), coins) << "paid without a video";
   EXPECT_TRUE(platform.sdk->CallsOf("ShowAd").empty()) << "no video and no plaque ad in a review build";
 }
@@ -335,7 +352,7 @@ TEST_F(GameSceneBaseTest, TheRoomButtonLeavesForTheRoomWithAMediumImpactWhileHap
     SaveData::SetEnableHaptic(haptics);
     Play();
     const size_t before = platform.bridge->Script().Played().size();
-    TapObject("Canvas/Room");
+    TapObject("Interface/Room");
     Frames(2);
     EXPECT_EQ(Scene(), "Room");
     const auto& played = platform.bridge->Script().Played();

@@ -1,13 +1,18 @@
 // A level for the frame's tests: no mini-game, a tap on its clear button
 // clears it and a tap on its fail button loses it; an earned skip clears it
-// after 0.2 s, as every mini-game does.
+// after 0.2 s, as every mini-game does. Its scene (scenes/TapLevel.json)
+// instantiates the shipped level interface, so it lives in a root of its own
+// that is indexed after the shipped assets.
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "game/flow/GameSceneBase.h"
 
 namespace Velmora::Tests {
+
+inline std::filesystem::path TapLevelRoot() { return std::filesystem::path(VELMORA_TEST_FIXTURES) / "level"; }
 
 class TapLevelScene final : public GameSceneBase {
  public:

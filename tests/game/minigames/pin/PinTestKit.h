@@ -79,6 +79,7 @@ class PinArena {
     scene->purposeUI = part("Purpose");
     scene->gameOverUI = part("GameOver")->GetComponent<Engine::Graphic>();
     scene->resultUIController = part("Result")->GetComponent<Result::ResultUIController>();
+    scene->confetti = part("Confetti");
     if (init) Init(stage);
   }
 
