@@ -115,8 +115,8 @@ def result_variant(name, relation=False):
         image("GirlIcon", (130, 130), (330, 600), picture=None, preserveAspect=True),
         image("Heart", (130, 130), (0, 605), PRIMARY, picture="heart.png"),
         text("RelationLevel", (130, 100), (0, 600), 60, WHITE, value="0"),
-        text("RelationName", (600, 80), (0, 500), 56, TEXT),
-        node("RelationGauge", [rect((600, 40), (0, 435)), {"type": "Slider", "fillRect": base + "/RelationGauge/Fill"}],
+        text("RelationName", (520, 80), (0, 490), 56, TEXT),
+        node("RelationGauge", [rect((600, 40), (0, 425)), {"type": "Slider", "fillRect": base + "/RelationGauge/Fill"}],
              [node("Back", [rect((0, 0), stretch=True), {"type": "Image", "color": BORDER, "raycastTarget": False}]),
               node("Fill", [rect((0, 0), stretch=True), {"type": "Image", "color": PRIMARY, "raycastTarget": False}])]),
         button("RelationReward", (560, 140), (0, 315), SECONDARY, "result_boost_button.png", "RESULT_RELATION_BOOST",
@@ -124,15 +124,15 @@ def result_variant(name, relation=False):
     ]
     # The gift gauge: the gift's picture dimmed, filled in full colour from the bottom.
     first = node("First", [rect((0, 0), stretch=True)], [
-        node("Gift", [rect((340, 340), (0, 80))], [
-            image("Base", (340, 340), (0, 0), "#FFFFFF59", preserveAspect=True),
-            image("Fill", (340, 340), (0, 0), WHITE, imageType="Filled", fillMethod="Vertical", fillAmount=0,
+        node("Gift", [rect((320, 320), (0, 70))], [
+            image("Base", (320, 320), (0, 0), "#FFFFFF59", preserveAspect=True),
+            image("Fill", (320, 320), (0, 0), WHITE, imageType="Filled", fillMethod="Vertical", fillAmount=0,
                   preserveAspect=True),
-            text("Percent", (320, 90), (0, -200), 64, TEXT, value="0 %"),
+            text("Percent", (320, 90), (0, -210), 64, TEXT, value="0 %"),
         ]),
     ])
     second = node("Second", [rect((0, 0), stretch=True), {"type": "CanvasGroup"}], [
-        text("Bonus", (700, 80), (0, -200), 56, PRIMARY, key="RESULT_BONUS", active=False),
+        text("Bonus", (700, 70), (0, -225), 52, PRIMARY, key="RESULT_BONUS", active=False),
         image("BarRim", (BAR_WIDTH + 16, 86), (0, -310), COIN_RIM),
         node("Bar", [rect((BAR_WIDTH, 70), (0, -310)), {"type": "Image", "color": COIN, "raycastTarget": False}],
              multiplier_bar() + [image("Arrow", (48, 128), (0, 20), picture="result_arrow.png")]),
@@ -226,8 +226,8 @@ def interface():
     ], active=False)
     result = node("Result", [rect((0, 0), stretch=True), {"type": "Image", "color": "#FFE3EC"},
                              {"type": "ResultUIController", "objectCtrls": ["Result/Plain", "Result/Relation"]}], [
-        image("Panel", (984, 1500), (0, -60), picture="result_panel.png"),
-        node("Level", [rect((900, 150), (0, 790))] + label(96, PRIMARY)[:1] + [{"type": "ClearLevelUI"}]),
+        image("Panel", (984, 1490), (0, -65), picture="result_panel.png"),
+        node("Level", [rect((560, 110), (0, 750))] + label(96, PRIMARY)[:1] + [{"type": "ClearLevelUI"}]),
         result_variant("Plain"),
         result_variant("Relation", relation=True),
         coin_display(),

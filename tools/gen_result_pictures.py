@@ -86,7 +86,7 @@ def arrow(w=48, h=128):
 def main():
     folder = os.path.join(ROOT, "pictures", "result")
     pictures = {
-        "result_panel.png": rounded(984, 1500, 56, "#FFFFFF", 245, "#F2C9D6", 6),
+        "result_panel.png": rounded(984, 1490, 56, "#FFFFFF", 245, "#F2C9D6", 6),
         "result_gameover_panel.png": rounded(900, 560, 56, "#FFFFFF", 255, "#F2C9D6", 6),
         "result_button.png": rounded(620, 160, 80),
         "result_boost_button.png": rounded(560, 140, 70),
