@@ -102,6 +102,17 @@ const std::vector<Spec>& Specs() {
        }},
       {"--losing", nullptr, "pin-play: play the stage's losing lines instead of its solution",
        [](Options& o, const std::string&) { o.losing = true; return std::string(); }},
+      {"--monkey", nullptr,
+       "play by itself (headless) from a fresh save with random taps, drags and back presses and report what it saw; "
+       "exit 1 on a broken invariant of the saved progress, a logged error or a stuck scene",
+       [](Options& o, const std::string&) { o.monkey = true; return std::string(); }},
+      {"--stuck-after", "S", "monkey: S seconds without a visible step count as stuck (default 60)",
+       [](Options& o, const std::string& v) {
+         double seconds = 0;
+         if (!ParseNumber(v, seconds) || !(seconds > 0)) return "--stuck-after takes a number above 0, not '" + v + "'";
+         o.stuckSeconds = seconds;
+         return std::string();
+       }},
       {"--help", nullptr, "show this help",
        [](Options& o, const std::string&) { o.help = true; return std::string(); }},
   };

@@ -35,6 +35,8 @@ struct Options {
   bool stateHash = false;  // automation: print a hash of the final state
   std::optional<int> stage;  // the stage a level scene started with --scene plays
   bool losing = false;       // pin-play: the stage's losing lines instead of its solution
+  bool monkey = false;       // play by itself with random input and report what it saw
+  std::optional<double> stuckSeconds;  // monkey: how long without a visible step counts as stuck
 };
 
 struct ParseResult {

@@ -10,6 +10,7 @@
 #include "app/WindowRunner.h"
 #include "app/automation/Automation.h"
 #include "app/automation/SaveCommand.h"
+#include "app/monkey/MonkeyRun.h"
 
 int main(int argc, char** argv) {
   using namespace Velmora::App;
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   if (options.command == "validate") return RunValidate(options);
   if (options.command == "save") return RunSaveCommand(options, std::cout, std::cerr);
   if (options.command == "pin-play") return RunPinPlay(options, std::cout, std::cerr);
+  if (options.monkey) return RunMonkey(options, std::cout, std::cerr);
   Automation automation(std::cout, std::cerr);
   if (!automation.Prepare(options)) return 2;
   Runner runner(options);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Velmora::Engine {
 
@@ -71,6 +74,53 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
     }
   }
   return hits;
+}
+
+std::vector<InteractableTarget> EventSystem::InteractableTargets() const {
+  std::vector<InteractableTarget> targets;
+  if (!m_enabled) return targets;
+  std::vector<std::pair<Vector2, bool>> candidates;
+  if (const auto* canvases = m_world.FindSystem<CanvasSystem>()) {
+    const auto graphics = canvases->GraphicsInDrawOrder();
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+      const Graphic* g = *it;
+      if (!g->raycastTarget || !g->IsActiveAndEnabled()) continue;
+      const auto corners = g->GetRectTransform().WorldCorners();
+      const Vector3 centre = (corners[0] + corners[2]) * 0.5F;
+      candidates.emplace_back(Vector2(centre.x, centre.y), true);
+    }
+  }
+  if (m_sceneRaycaster)
+    for (const Vector2 point : m_sceneRaycaster->CandidatePoints()) candidates.emplace_back(point, false);
+
+  const auto width = static_cast<float>(Screen::Width());
+  const auto height = static_cast<float>(Screen::Height());
+  for (const auto& [point, isUI] : candidates) {
+    if (!(point.x >= 0.0F && point.y >= 0.0F && point.x < width && point.y < height)) continue;
+    const auto hits = RaycastAll(point);
+    if (hits.empty()) continue;
+    GameObject* raw = hits.front().gameObject.Get();
+    GameObject* down = GetEventHandler<IPointerDownHandler>(raw);
+    GameObject* click = GetEventHandler<IPointerClickHandler>(raw);
+    GameObject* drag = GetEventHandler<IDragHandler>(raw);
+    GameObject* press = down != nullptr ? down : click;
+    GameObject* object = press != nullptr ? press : drag;
+    if (object == nullptr) continue;
+    if (const auto* selectable = object->GetComponent<Selectable>();
+        selectable != nullptr && !selectable->IsInteractable())
+      continue;
+    const bool known = std::any_of(targets.begin(), targets.end(),
+                                   [object](const InteractableTarget& t) { return t.object.Get() == object; });
+    if (known) continue;
+    InteractableTarget target;
+    target.object = object;
+    target.screenPosition = point;
+    target.isUI = hits.front().isUI;
+    target.takesClick = press != nullptr;
+    target.takesDrag = drag != nullptr;
+    targets.push_back(std::move(target));
+  }
+  return targets;
 }
 
 void EventSystem::OnPointerEvents(World& /*world*/) {

@@ -30,6 +30,18 @@ class IScenePointerRaycaster {
   virtual ~IScenePointerRaycaster() = default;
   // Scene objects under a screen point (pixels), nearest first.
   virtual std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) = 0;
+  // Screen points worth trying when looking for what can be pressed: one on
+  // each scene object it can hit (none by default).
+  virtual std::vector<Vector2> CandidatePoints() { return {}; }
+};
+
+// Something the pointer can work right now, and a screen point that reaches it.
+struct InteractableTarget {
+  Ref<GameObject> object;  // the object whose handlers a press there reaches
+  Vector2 screenPosition{0.0F, 0.0F};
+  bool isUI = false;
+  bool takesClick = false;  // a down or click handler
+  bool takesDrag = false;   // a drag handler
 };
 
 class EventSystem final : public EngineSystem {
@@ -57,6 +69,12 @@ class EventSystem final : public EngineSystem {
   std::vector<RaycastResult> RaycastUI(Vector2 screenPosition) const;
   // Everything the event system can hit there: the UI topmost first, then the scene nearest first.
   std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) const;
+  // Every object a press could reach now, once each, with the point that
+  // reaches it: the centre of each UI raycast target (topmost first), then the
+  // scene caster's candidate points. A point counts only when a raycast there
+  // actually ends on the object's handler (nothing covers it) and that
+  // object's selectable, if it has one, is interactable. Empty while disabled.
+  std::vector<InteractableTarget> InteractableTargets() const;
   // Whether the pointer is over a UI raycast target (as of this frame's events).
   bool IsPointerOverUI() const { return m_overUI; }
   bool IsPointerOverUI(Vector2 screenPosition) const { return !RaycastUI(screenPosition).empty(); }

@@ -33,3 +33,19 @@ std::vector<RaycastResult> PhysicsPointerRaycaster::RaycastAll(Vector2 screenPos
 }
 
 }  // namespace Velmora::Engine
+
+namespace Velmora::Engine {
+
+std::vector<Vector2> PhysicsPointerRaycaster::CandidatePoints() {
+  std::vector<Vector2> points;
+  const Camera* camera = Camera::Main(m_world);
+  if (camera == nullptr) return points;
+  for (const Collider* collider : m_world.FindObjectsOfType<Collider>()) {
+    if (!collider->IsActiveAndEnabled()) continue;
+    const Vector3 screen = camera->WorldToScreenPoint(collider->GetBounds().center);
+    if (screen.z > 0.0F) points.emplace_back(screen.x, screen.y);
+  }
+  return points;
+}
+
+}  // namespace Velmora::Engine

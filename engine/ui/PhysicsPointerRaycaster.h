@@ -13,6 +13,8 @@ class PhysicsPointerRaycaster final : public IScenePointerRaycaster {
  public:
   explicit PhysicsPointerRaycaster(World& world) : m_world(world) {}
   std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) override;
+  // The centre of every enabled collider in front of the main camera.
+  std::vector<Vector2> CandidatePoints() override;
 
  private:
   World& m_world;

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopPublisherSdk.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -31,7 +32,21 @@ DesktopPublisherSdk::DesktopPublisherSdk(DesktopSettings settings, std::filesyst
 
 // ------------------------------------------------------------------ frames and the player
 
+void DesktopPublisherSdk::AnswerAtRandom(std::uint64_t seed) {
+  m_random.emplace(seed);
+  Log::Info("desktop SDK: ads answer at random (seed {})", seed);
+}
+
+double DesktopPublisherSdk::RandomUnit() { return static_cast<double>((*m_random)() >> 11U) * 0x1.0p-53; }
+
 void DesktopPublisherSdk::Advance(float unscaledSeconds) {
+  if (m_closeAfter && ShownAd() != nullptr) {
+    *m_closeAfter -= std::max(unscaledSeconds, 0.0F);
+    if (*m_closeAfter <= 0.0F) {
+      m_closeAfter.reset();
+      CloseAd();
+    }
+  }
   if (m_screen) {
     m_screen->Advance(unscaledSeconds);
     if (m_screen->IsFinished()) {
@@ -108,7 +123,22 @@ void DesktopPublisherSdk::ShowAd(const std::string& position, AdCallback onCompl
     Later(std::move(onComplete), {AdResult::Failed, false});
     return;
   }
-  m_screen.emplace(position, kind, m_settings.CountdownOf(position), m_settings.PlayAgainOf(position));
+  bool playAgain = m_settings.PlayAgainOf(position);
+  m_closeAfter.reset();
+  if (m_random) {
+    if (RandomUnit() < 0.15) {
+      Log::Info("desktop SDK: ad '{}' is not ready after all (random answers)", position);
+      Later(std::move(onComplete), {AdResult::NotReady, false});
+      return;
+    }
+    const float countdown = m_settings.CountdownOf(position);
+    if (kind == AdKind::Plaque)
+      m_closeAfter = static_cast<float>(0.3 + RandomUnit() * 2.2);
+    else if (RandomUnit() < 0.4)
+      m_closeAfter = static_cast<float>(0.3 + RandomUnit() * std::max(countdown - 0.6, 0.0));
+    playAgain = playAgain || RandomUnit() < 0.1;
+  }
+  m_screen.emplace(position, kind, m_settings.CountdownOf(position), playAgain);
   ++m_screenNumber;
   m_screenCallback = std::move(onComplete);
   Log::Info("desktop SDK: {} ad '{}' on screen", LowerKind(kind), position);

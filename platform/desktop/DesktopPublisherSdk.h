@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -44,6 +45,11 @@ class DesktopPublisherSdk final : public IPublisherSdk {
   // Native ads opened and not hidden, in the order they were opened.
   const std::vector<NativeAdPlacement>& NativeAds() const { return m_natives; }
   bool IsBannerShown() const { return m_bannerShown; }
+  // Seeded random answers for unattended play: now and then a full-screen ad
+  // is not ready after all; otherwise the viewer either watches it to the end
+  // or closes it after a while (a rewarded ad closed before its countdown has
+  // run out fails), and sometimes asks to play it again. Off until called.
+  void AnswerAtRandom(std::uint64_t seed);
   // Readiness and the rest can change while the game runs (scripts, testers).
   DesktopSettings& Settings() { return m_settings; }
   std::filesystem::path EventsFile() const { return m_dataDir / kEventsFile; }
@@ -81,6 +87,10 @@ class DesktopPublisherSdk final : public IPublisherSdk {
   void PlaceNative(NativeAdPlacement placement);
   void AppendEvent(nlohmann::json line);
   static void Quit(const char* why);
+  double RandomUnit();
+
+  std::optional<std::mt19937_64> m_random;
+  std::optional<float> m_closeAfter;  // random answers: unscaled seconds until the viewer closes the ad on screen
 
   DesktopSettings m_settings;
   std::filesystem::path m_dataDir;

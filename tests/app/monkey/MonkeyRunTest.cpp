@@ -1,0 +1,86 @@
+// The monkey on the shipped game: a short run finishes clean past more than
+// one scene, one seed plays the same game, and the command's exit code says
+// when the saved progress breaks a rule or a scene stops moving on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/monkey/MonkeyRun.h"
+#include "game/flow/DataSerializer.h"
+#include "game/flow/SaveData.h"
+#include "tests/common/ChildProcess.h"
+#include "tests/common/TempAssetRoot.h"
+#include "tests/common/TempDir.h"
+
+namespace Velmora::Tests {
+namespace {
+
+App::MonkeyReport Play(unsigned long long seed, int frames) {
+  App::Options options;
+  options.headless = true;
+  options.monkey = true;
+  options.seed = seed;
+  options.frames = frames;
+  return App::PlayMonkey(options).report;
+}
+
+TEST(MonkeyRun, AShortRunOfTheShippedGameIsCleanAndGoesPastOneScene) {
+  const App::MonkeyReport report = Play(11, 3000);
+  EXPECT_TRUE(report.Clean()) << report.ToText();
+  EXPECT_EQ(report.frames, 3000);
+  const auto reached = std::count_if(report.scenes.begin(), report.scenes.end(),
+                                     [](const App::SceneVisit& v) { return v.loads > 0; });
+  EXPECT_GT(reached, 1) << report.ToText();
+  EXPECT_GE(report.invariantChecks, 3000 / 60);
+  EXPECT_GT(report.input.targetTaps, 0);
+  EXPECT_FALSE(report.gameScenes.empty());
+}
+
+TEST(MonkeyRun, OneSeedPlaysTheSameGame) {
+  const std::string first = Play(5, 2400).ToText(false);
+  EXPECT_EQ(Play(5, 2400).ToText(false), first);
+  EXPECT_NE(Play(6, 2400).ToText(false), first);
+}
+
+TEST(MonkeyCommand, ExitsCleanOnTheShippedGame) {
+  const ChildResult run = RunVelmora({"--headless", "--monkey", "--frames", "900", "--seed", "3"});
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("result: clean"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("peak memory: "), std::string::npos);
+}
+
+TEST(MonkeyCommand, ABrokenSaveFailsTheRunAndItsDataIsKept) {
+  TempDir dir("velmora-monkey-test");
+  {
+    DataSerializer store(dir.Path());
+    store.SetData(SaveData::CoinKey, SaveValue(std::int32_t{-5}));
+    ASSERT_TRUE(store.Apply());
+  }
+  const ChildResult run =
+      RunVelmora({"--headless", "--monkey", "--frames", "600", "--seed", "3", "--data-dir", dir.Path().string()});
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_NE(run.out.find("saved 'coin' is -5, below zero"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("result: FAILED"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / DataSerializer::DirectoryName));
+}
+
+TEST(MonkeyCommand, ASceneThatNeverMovesOnIsStuck) {
+  TempAssetRoot assets;
+  assets.Write("scenes/StillLife.json", R"({ "objects": [
+    { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10] },
+    { "name": "Vase", "position": [0, 0, 0] } ] })");
+  const ChildResult run = RunVelmora({"--headless", "--monkey", "--frames", "1200", "--seed", "1", "--scene", "StillLife",
+                                      "--assets", assets.Path().string(), "--stuck-after", "4"});
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_NE(run.out.find("stuck: scene 'StillLife' showed no visible step for 4."), std::string::npos) << run.out;
+}
+
+TEST(MonkeyCommand, PlaysByItselfOnly) {
+  TempDir dir("velmora-monkey-test");
+  const ChildResult run = RunVelmora({"--headless", "--monkey", "--script", dir.Write("s.json", "{}")});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("--monkey plays by itself"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace Velmora::Tests
