@@ -19,6 +19,7 @@
 #include "engine/core/StartupHooks.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneNames.h"
+#include "game/services/LocalNotificationManager.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopPublisherSdk.h"
 
@@ -128,9 +129,11 @@ class Session {
  private:
   // One launch of the game; false when it should not be launched again.
   bool Launch(const std::string& dataDir, long long frames, std::string* stateHash) {
-    // A launch is a new process as far as the game can tell: start-up hooks again, the saved values read afresh.
+    // A launch is a new process as far as the game can tell: start-up hooks again, the saved values read afresh,
+    // and the notification channel registered with this launch's notification service.
     Engine::StartupHooks::ResetRunState();
     DataSerializer::Open(dataDir);
+    LocalNotificationManager::SetNotification(nullptr);
     Options options = m_options;
     options.headless = true;
     options.dataDir = dataDir;
