@@ -210,7 +210,10 @@ void DebugOverlay::DrawOptions() {
   ImGui::SetNextWindowBgAlpha(0.9F);
   if (ImGui::Begin("Debug options", &m_optionsVisible)) {
     const auto categories = DebugOptionsRegistry::Categories();
-    if (categories.empty()) ImGui::TextUnformatted("no debug options are registered");
+    if (categories.empty())
+      ImGui::TextUnformatted("no debug options are registered");
+    else
+      ImGui::TextDisabled("type a number or a text, then Enter");
     int index = 0;
     for (const DebugCategory& category : categories) {
       if (!ImGui::CollapsingHeader(category.name.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) continue;

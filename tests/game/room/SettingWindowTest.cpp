@@ -191,5 +191,23 @@ TEST_F(SettingWindowTest, ThePrivacyUserAgreementAndMoreGamesButtonsOpenThePubli
   EXPECT_EQ(pages, (std::vector<std::string>{"OpenPrivacyPolicy", "OpenUserAgreement", "OpenMoreGames"}));
 }
 
+TEST_F(SettingWindowTest, NineQuickTapsOnTheTitleOpenTheSdksDebugDialog) {
+  Open();
+  world->GetClock().Set(Engine::Clock::FromUnixSeconds(1'700'000'000));
+  auto dialogs = [&] {
+    int count = 0;
+    for (const auto& call : Sdk().CallsOf("CallActivity")) count += call.value("function", "") == "screenDebugDialog";
+    return count;
+  };
+  for (int tap = 1; tap <= 9; ++tap) {
+    EXPECT_EQ(dialogs(), 0) << "before tap " << tap;
+    world->GetClock().Advance(std::chrono::milliseconds(400));
+    TapOn("SettingPanel/SettingTitle");
+  }
+  Frames(1);
+  EXPECT_EQ(dialogs(), 1);
+  EXPECT_TRUE(window->GetGameObject().ActiveInHierarchy()) << "the title is not the background";
+}
+
 }  // namespace
 }  // namespace Velmora::Tests
