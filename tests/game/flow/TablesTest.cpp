@@ -157,7 +157,7 @@ TEST_F(TablesByNameTest, TablesLoadByNameAndFollowTheSwitchesNotTheDebugRecord) 
   EXPECT_TRUE(RemoteConfigManager::IsLoaded());
 
   EXPECT_EQ(RelationMaster::Instance()->Max(), 3);
-  EXPECT_EQ(RelationMaster::Instance()->Get(2)->prefab.name, "TestCar");
+  EXPECT_EQ(RelationMaster::Instance()->Get(2)->prefab.name, "TestEngagedDrama");
   EXPECT_FALSE(AppConst::AppleID().empty());
 }
 

@@ -12,9 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/flow/RelationUtil.h"
+#include "game/meta/FakeRewardScene.h"
 #include "game/meta/GiftGirlController.h"
 #include "game/meta/GiftManager.h"
 #include "game/meta/GiftScene.h"
+#include "game/meta/RelationScene.h"
 #include "tests/game/flow/FlowHarness.h"
 
 namespace Velmora::Tests {
@@ -132,6 +134,34 @@ TEST_F(GiftSceneTest, AClaimedGiftIsGrantedAndEquippedThenTheChainGoesOnOnce) {
     sandbox.Reopen();
     EXPECT_TRUE(SaveData::IsUnlockedSkin(c.gift));
   }
+}
+
+TEST_F(GiftSceneTest, TheWholeChainAfterAClearGiftRelationFakeRewardThenTheNextLevel) {
+  SaveData::SetCoin(10);
+  GiftScene& gift = EnterGift("girl_02", true, true);
+  gift.claimButton.Get()->Click();
+  ASSERT_TRUE(platform.sdk->Complete("skin", kWatched));
+  Frames(2);
+  gift.tapToNextText.Get()->Click();
+  ASSERT_TRUE(RunUntilScene("Relation", 5));
+  Frames(1);
+  auto* relation = world->FindObjectOfType<Relation::RelationScene>();
+  ASSERT_NE(relation, nullptr);
+  Engine::Button* touch = relation->touchArea.Get();
+  for (int i = 0; i < 600 && !touch->GetGameObject().ActiveSelf(); ++i) Frames(1);
+  ASSERT_TRUE(touch->GetGameObject().ActiveSelf());
+  touch->Click();
+  ASSERT_TRUE(RunUntilScene("FakeReward", 5));
+  Frames(2);
+  auto* fake = world->FindObjectOfType<FakeRewardScene>();
+  ASSERT_NE(fake, nullptr);
+  fake->claimButton.Get()->Click();
+  ASSERT_TRUE(platform.sdk->Complete("skin", kWatched));
+  ASSERT_TRUE(RunUntilScene("TestLevel", 5));
+  Frames(1);
+  EXPECT_EQ(Level().initStages, std::vector<int>{5}) << "the level after the cleared one";
+  EXPECT_EQ(SaveData::Coin(), 110);
+  EXPECT_EQ(SaveData::GirlSkin(), "girl_02");
 }
 
 TEST_F(GiftSceneTest, AVideoWithoutRewardKeepsTheClaimPageAndTheClaimCanBeTriedAgain) {

@@ -158,6 +158,13 @@ TEST_F(RelationSceneTest, TheEngagementDramaPutsTheRingInHisHandAndPlaysItsSteps
   EXPECT_NEAR(Yaw(girl), 45.0F, 0.5F);
   EXPECT_EQ(Pose(boy), "Relation06");
   EXPECT_EQ(Pose(girl), "Idle");
+  // Under the exit panel (time scale 0) the walk and the steps stand still.
+  const Engine::Vector3 walking = boy.GetTransform().Position();
+  Engine::Time::SetTimeScale(0.0F);
+  Frames(180);
+  EXPECT_EQ(boy.GetTransform().Position(), walking);
+  EXPECT_EQ(Pose(girl), "Idle");
+  Engine::Time::SetTimeScale(1.0F);
   RunTo(3.7 + 1.4);
   EXPECT_EQ(Pose(girl), "Idle") << "she answers 1.2 s after he sets off";
   EXPECT_TRUE(ringBox.GetCurrentStateInfo().IsName("Closed"));

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "engine/assets/Validation.h"
 #include "engine/core/World.h"
+#include "tests/common/ValidationProblems.h"
 #include "tests/game/meta/SkinTables.h"
 
 namespace Velmora::Tests {
@@ -13,16 +13,10 @@ namespace {
 
 using nlohmann::json;
 
-std::string Validate() {
-  Engine::LoadReport report;
-  Engine::Validation::Run(report);
-  return report.ToString();
-}
-
 TEST(SkinValidationTest, TheShippedSkinsAndModelsPass) {
   TempAssets assets;
   assets.Use();
-  EXPECT_EQ(Validate(), "");
+  EXPECT_EQ(ValidationProblems(), "");
 }
 
 struct BrokenSkin {
@@ -70,7 +64,7 @@ TEST_P(BrokenSkinTest, IsReportedWithItsFileAndField) {
   if (!c.extraRow.is_null()) pack["masters"][0]["skins"].push_back(c.extraRow);
   assets.Write("tables/SkinMasterPack.json", pack);
   assets.Use();
-  const std::string report = Validate();
+  const std::string report = ValidationProblems();
   for (const auto& mention : c.mentions) EXPECT_NE(report.find(mention), std::string::npos) << report;
 }
 
