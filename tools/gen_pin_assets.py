@@ -26,10 +26,10 @@ BLOCK = "#B9A7D9"
 BLOCK_TOP = "#D9CCEF"
 THORN = "#6E6880"
 THORN_TIP = "#FF6B5C"
-SKIN = "#FFD9C2"
-GIRL_SKIN = "#FFE3D1"
 
 FIGURE_HEIGHT = 1.6
+# The couple's skin models stand a little taller than a pin figure.
+SKIN_SCALE = 0.92
 # A pin's ring handle: how far past the pin's end its centre sits, and its radius.
 HANDLE_OFFSET = 0.34
 HANDLE_RADIUS = 0.45
@@ -113,18 +113,6 @@ def figure_model(look):
                 children=[node("Hips", (0, 0.66, 0), children=hips_parts)])
 
 
-BOY_LOOK = {
-    "shirt": "#5CC8FF", "pants": "#3D5A99", "legs": "#3D5A99", "shoes": TEXT, "skin": SKIN,
-    "hair": [mesh("Hair", "Sphere", TEXT, (0, 0.1, -0.03), (0.5, 0.34, 0.5)),
-             mesh("Fringe", "Box", TEXT, (0.04, 0.17, 0.17), (0.36, 0.1, 0.12), rotation=(0, 0, -8))],
-}
-GIRL_LOOK = {
-    "shirt": "#FF8FB1", "pants": "#FF8FB1", "legs": GIRL_SKIN, "shoes": PIN, "skin": GIRL_SKIN,
-    "hair": [mesh("Hair", "Sphere", "#8B4A2B", (0, 0.08, -0.04), (0.52, 0.4, 0.52)),
-             mesh("HairBack", "Capsule", "#8B4A2B", (0, -0.22, -0.16), (0.44, 0.32, 0.2)),
-             mesh("Bow", "Box", PIN, (0.16, 0.24, 0.05), (0.18, 0.1, 0.08), rotation=(0, 0, 20))],
-    "hips_extra": [mesh("Skirt", "Cylinder", "#FF8FB1", (0, -0.12, 0), (0.62, 0.16, 0.48))],
-}
 KNIFE_LOOK = {
     "shirt": "#4A4458", "pants": "#2E2A36", "legs": "#2E2A36", "shoes": "#1E1B24", "skin": "#E8C3A8",
     "hair": [mesh("Beanie", "Sphere", "#2E2A36", (0, 0.12, -0.02), (0.5, 0.32, 0.5)),
@@ -173,7 +161,7 @@ def boy_prefab():
     return node("Boy", tag="Player", layer="Player", components=body_components([
         {"type": "CharacterPhysics", "m_Rigidbody": "", "m_ObstacleDetector": "ObstacleDetector"},
         {"type": "Bodyguard", "m_CharacterPhysics": "", "m_SkinParent": "SkinParent",
-         "m_RuntimeAnimatorController": "PinFigureController", "m_BaseSkins": ["BaseSkin"],
+         "m_RuntimeAnimatorController": "CoupleController", "m_BaseSkins": ["BaseSkin"],
          "m_skinPrefab": "PinBoySkin", "m_PinDetector": "PinDetector", "m_AnyDetector": "AnyDetector",
          "m_Searcher": "Searcher", "m_bWaitPin": False, "m_Direction": "Right"},
         # He collects the bonus variant's money with his body.
@@ -188,24 +176,30 @@ def boy_prefab():
     ])
 
 
-def skin_prefab(name, look, rope=False):
-    children = [figure_model(look)]
-    holder = {"type": "SkinController", "model": "Model", "ragdoll": "", "layer": -1}
+def skin_prefab(name, character, rope=False):
+    """The holder of the boy's or the girl's look: the skin the player chose, loaded by the
+    character (`BoyController` or `GirlController`) under a turn that faces it the way the pin
+    figures face (+Z; the skin models face -Z), a little smaller to stand in the figure's body."""
+    children = [node("Turn", rotation=(0, 180, 0), scale=(SKIN_SCALE, SKIN_SCALE, SKIN_SCALE))]
+    holder = {"type": "SkinController", "modelCtrl": "", "ragdoll": "", "layer": -1}
     if rope:
-        children.append(node("Rope", (0, 1.02, 0), components=[
+        children.append(node("Rope", (0, 1.0, 0), components=[
             {"type": "Animator", "controller": "PinRopeController"}, {"type": "Rope", "m_Animator": "Rope"}],
             children=[node("Coils", children=[
-                mesh("CoilHigh", "Cylinder", "#B07A4A", (0, 0.12, 0), (0.56, 0.045, 0.42)),
-                mesh("CoilLow", "Cylinder", "#B07A4A", (0, -0.08, 0), (0.58, 0.045, 0.44)),
-                mesh("Knot", "Sphere", "#8C5A33", (0.05, 0.02, 0.22), (0.12, 0.12, 0.1))])]))
+                mesh("CoilHigh", "Cylinder", "#B07A4A", (0, 0.12, 0), (0.5, 0.045, 0.36)),
+                mesh("CoilLow", "Cylinder", "#B07A4A", (0, -0.08, 0), (0.52, 0.045, 0.38)),
+                mesh("Knot", "Sphere", "#8C5A33", (0.05, 0.02, 0.19), (0.12, 0.12, 0.1))])]))
         holder["rope"] = "Rope"
-    return node(name, components=[holder, {"type": "Ragdoll", "m_Animator": "Model"}], children=children)
+    return node(name, components=[holder,
+                                  {"type": character, "animCtrl": "CoupleController", "skinParent": "Turn",
+                                   "applyRootMotion": False},
+                                  {"type": "Ragdoll"}], children=children)
 
 
 def girl_prefab():
     return node("Girl", tag="Vip", components=body_components([
         {"type": "CharacterPhysics", "m_Rigidbody": ""},
-        {"type": "VIP", "m_SkinParent": "SkinParent", "m_RuntimeAnimatorController": "PinFigureController",
+        {"type": "VIP", "m_SkinParent": "SkinParent", "m_RuntimeAnimatorController": "CoupleController",
          "m_BaseSkins": ["BaseSkin"], "m_MessageAnimator": "HelpBubble", "m_HelpMessage": "HelpBubble/Text",
          "m_CharacterPhysics": "", "m_SkinPrefab": "PinGirlSkin"},
     ]), children=[
@@ -976,8 +970,8 @@ def main():
     write(os.path.join(prefabs, "PinGirl.json"), girl_prefab())
     write(os.path.join(prefabs, "PinKnife.json"), knife_prefab())
     write(os.path.join(prefabs, "PinGun.json"), gun_prefab())
-    write(os.path.join(prefabs, "PinBoySkin.json"), skin_prefab("BoySkin", BOY_LOOK))
-    write(os.path.join(prefabs, "PinGirlSkin.json"), skin_prefab("GirlSkin", GIRL_LOOK, rope=True))
+    write(os.path.join(prefabs, "PinBoySkin.json"), skin_prefab("BoySkin", "BoyController"))
+    write(os.path.join(prefabs, "PinGirlSkin.json"), skin_prefab("GirlSkin", "GirlController", rope=True))
     write(os.path.join(prefabs, "PinBlock.json"), block_prefab())
     write(os.path.join(prefabs, "PinCoin.json"), coin_prefab())
     write(os.path.join(prefabs, "PinCoinBurst.json"), coin_burst_prefab())

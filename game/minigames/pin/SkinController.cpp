@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
+#include "game/flow/ModelController.h"
 #include "game/minigames/pin/Ragdoll.h"
 #include "game/minigames/pin/Rope.h"
 
@@ -36,11 +37,16 @@ void SetLayerRecursively(GameObject& object, int layer) {
 void SkinController::Awake() {
   if (Rope* held = rope.Get()) held->GetGameObject().SetActive(false);
   if (GameObject* gun = _gun.Get()) gun->SetActive(false);
+  if (ModelController* character = modelCtrl.Get()) {
+    character->OnSkinLoadedAsObservable().Subscribe([this](Unit) { OnSkinLoaded(); }).AddTo(*this);
+    return;
+  }
   StartTask(AnnounceNextFrame(this, [this] { OnSkinLoaded(); }), this);
 }
 
 void SkinController::OnSkinLoaded() {
-  GameObject* shown = model.Get();
+  ModelController* character = modelCtrl.Get();
+  GameObject* shown = character != nullptr ? character->GetModel() : model.Get();
   if (shown == nullptr) return;
   animator = shown->GetComponentInChildren<Animator>(true);
   if (Animator* found = animator.Get(); found != nullptr && animCtrl) found->SetController(animCtrl);
@@ -68,7 +74,8 @@ void SkinController::SetGunActive(bool active) {
 }
 
 void SkinController::Describe(Fields<SkinController>& f) {
-  f.Field("model", &SkinController::model)
+  f.Field("modelCtrl", &SkinController::modelCtrl)
+      .Field("model", &SkinController::model)
       .Field("_gun", &SkinController::_gun)
       .Field("ragdoll", &SkinController::ragdoll)
       .Field("rope", &SkinController::rope)

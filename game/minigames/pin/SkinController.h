@@ -1,11 +1,12 @@
 // The holder a pin figure's look is loaded into: it takes the model's
-// animator once the model is there and gives it the pin controller (clips
+// animator once the model is there and gives it the pin's controller (clips
 // switched on "state"), puts the whole look on the figure's layer, and hangs
 // the rope on the model's spine so that it follows the body.
 //
-// The look is the model placed under `model` in the skin template; it counts
-// as loaded one frame after the holder wakes, as a skin model loaded by name
-// does, so the animator and the layer are taken after Init.
+// The look is either the skin the player chose, loaded by `modelCtrl` (the
+// boy's or the girl's character, which follows the saved skin), and taken
+// each time a skin model has loaded; or a model placed under `model` in the
+// template, which counts as loaded one frame after the holder wakes.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,10 @@
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
 
+namespace Velmora::Game {
+class ModelController;
+}
+
 namespace Velmora::Game::Pin {
 
 class Ragdoll;
@@ -26,7 +31,9 @@ class SkinController final : public Engine::Behaviour {
  public:
   static constexpr int KeepLayers = -1;
 
-  // The model of the look.
+  // The character that loads the chosen skin; when unset, `model` is the look.
+  Engine::Ref<ModelController> modelCtrl;
+  // The model of the look, for a template without a skin of its own.
   Engine::Ref<Engine::GameObject> model;
   Engine::Ref<Engine::GameObject> _gun;
   Engine::Ref<Ragdoll> ragdoll;

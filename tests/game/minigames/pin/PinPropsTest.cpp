@@ -8,6 +8,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/EventSystem.h"
+#include "game/flow/ModelController.h"
 #include "game/minigames/pin/Coin.h"
 #include "game/minigames/pin/GroundDetector.h"
 #include "game/minigames/pin/ObstacleDetector.h"
@@ -94,8 +95,11 @@ TEST(SkinControllerTest, TheGirlsSkinLoadsTiedWithHerBubbleAndGivesItsAnimatorTo
   ground.Frames(2);
   ASSERT_TRUE(holder->IsLoaded());
   EXPECT_EQ(girl.m_CharacterPhysics->m_Animator.Get(), holder->GetAnimator());
-  EXPECT_EQ(holder->GetAnimator()->Controller(),
-            Engine::AssetDatabase::Load<Engine::AnimatorController>("PinFigureController").get());
+  // Her look is the skin her character loaded, run by the controller her template names.
+  ASSERT_NE(holder->modelCtrl.Get(), nullptr);
+  ASSERT_NE(holder->modelCtrl->GetModel(), nullptr);
+  EXPECT_EQ(holder->GetAnimator(), holder->modelCtrl->GetAnimator());
+  EXPECT_EQ(holder->GetAnimator()->Controller(), girl.m_RuntimeAnimatorController.Get().get());
   EXPECT_EQ(holder->rope->GetTransform().Parent()->Name(), "Spine") << "the rope follows the body";
 }
 

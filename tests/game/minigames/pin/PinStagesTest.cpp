@@ -8,9 +8,15 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Validation.h"
+#include "game/flow/ModelController.h"
+#include "game/flow/SaveData.h"
+#include "game/minigames/pin/Bodyguard.h"
+#include "game/minigames/pin/PinScene.h"
 #include "game/minigames/pin/PinSolutionPlayer.h"
 #include "game/minigames/pin/PinStageSolution.h"
+#include "game/minigames/pin/SkinController.h"
 #include "game/minigames/pin/StageMaster.h"
+#include "game/minigames/pin/VIP.h"
 #include "tests/common/ChildProcess.h"
 #include "tests/common/TempAssets.h"
 
@@ -111,6 +117,36 @@ TEST(PinStageValidationTest, NamesTheFileAndFieldOfEveryLineThatDoesNotEndAsItSh
   EXPECT_NE(all.find("dead at the end: [Boy], not [Girl]"), std::string::npos) << all;
   EXPECT_EQ(all.find("field 'losing[0]': stage 1 should end in game over, but ended in clear"), std::string::npos)
       << "the shipped losing line still loses: " << all;
+}
+
+// The couple of a stage are the player's own: each wears the skin saved for it,
+// and that skin's animator is the one the figure's movement drives.
+TEST(PinSkinTest, TheCoupleOnAStageWearsTheSkinsThePlayerChose) {
+  ShippedStages();
+  PinSolutionPlayer player(1, PinLine{});
+  ASSERT_TRUE(player.Start());
+  SaveData::SetBoySkin("boy_03");
+  SaveData::SetGirlSkin("girl_04");
+  for (int frame = 0; frame < 4; ++frame) player.StepFrame();
+  struct Worn {
+    SkinController* holder;
+    CharacterPhysics* physics;
+    const char* skin;
+  };
+  Bodyguard* boy = player.Scene()->GetBodyguard();
+  VIP* girl = player.Scene()->GetVIP();
+  ASSERT_NE(boy, nullptr);
+  ASSERT_NE(girl, nullptr);
+  for (const Worn& worn : {Worn{boy->m_SkinController.Get(), boy->m_CharacterPhysics.Get(), "boy_03"},
+                           Worn{girl->m_SkinController.Get(), girl->m_CharacterPhysics.Get(), "girl_04"}}) {
+    ASSERT_NE(worn.holder, nullptr) << worn.skin;
+    ASSERT_NE(worn.holder->modelCtrl.Get(), nullptr) << worn.skin;
+    Engine::GameObject* model = worn.holder->modelCtrl->GetModel();
+    ASSERT_NE(model, nullptr) << worn.skin;
+    EXPECT_EQ(model->Name(), worn.skin);
+    EXPECT_TRUE(worn.holder->IsLoaded()) << worn.skin;
+    EXPECT_EQ(worn.physics->m_Animator.Get(), model->GetComponentInChildren<Engine::Animator>(true)) << worn.skin;
+  }
 }
 
 TEST(PinSolutionPlayerTest, AMoveOnAPinTheStageDoesNotHaveIsReported) {
