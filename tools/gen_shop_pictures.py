@@ -188,6 +188,12 @@ def tab(w, h):
     return paint(w, h, [(outline, solid("#F2C9D6")), (box(4, 4, w - 4, h - 4, 32), solid("#FFFFFF"))])
 
 
+def coin_bar(w=320, h=112):
+    """The coins held, shown above the panel: the room's coin display is hidden while a panel is open."""
+    outline = box(0, 0, w, h, h / 2.0)
+    return paint(w, h, [(outline, solid("#F2C9D6")), (box(5, 5, w - 5, h - 5, h / 2.0 - 5), solid("#FFFFFF"))])
+
+
 def close_button(size=120):
     c = size / 2.0
     cross = union(segment((c - 20, c - 20), (c + 20, c + 20), 6), segment((c - 20, c + 20), (c + 20, c - 20), 6))
@@ -216,6 +222,8 @@ def main():
         "shop_cell_selectable.png": cell_selectable(),
         "shop_cell_buying.png": cell_buying(),
         "shop_coin.png": coin(),
+        "shop_coin_large.png": coin(80),
+        "shop_coin_bar.png": coin_bar(),
         "shop_page_tab.png": tab(300, 140),
         "shop_category_tab.png": tab(184, 140),
         "shop_close.png": close_button(),
