@@ -194,13 +194,13 @@ def bills():
 
 
 def confetti():
-    """Three colours of paper raining from above the top edge while the result shows."""
+    """Three colours of paper raining from above the top edge for a few seconds when the result shows."""
     emitters = []
     for i, colour in enumerate((PRIMARY, COIN, SECONDARY)):
         emitters.append(node("Paper{}".format(i + 1), [
             rect((0, 0), (0, 40), anchor=(0.5, 1)),
-            {"type": "ParticleSystem", "duration": 3, "looping": True, "playOnAwake": True, "maxParticles": 300,
-             "rateOverTime": 14, "bursts": [{"time": 0, "count": 24}],
+            {"type": "ParticleSystem", "duration": 2.5, "looping": False, "playOnAwake": True, "maxParticles": 300,
+             "rateOverTime": 16, "bursts": [{"time": 0, "count": 24}],
              "startLifetime": [4.0, 5.0], "startSpeed": [80, 260], "startSize": [16, 30],
              "startColor": colour, "endColor": colour + "66", "gravityModifier": 28,
              "shape": "Cone", "angle": 70, "radius": 600, "randomSeed": 11 + i},

@@ -193,6 +193,7 @@ TEST_F(GameSceneBaseTest, AnEarnedSkipHidesTheButtonAndClearsAfterAFifthOfASecon
 }
 
 TEST_F(GameSceneBaseTest, ASkipAdThatIsNotEarnedReportsFalseOnceAndLeavesTheButton) {
+  // Failed is also how a video closed before its end finishes.
   for (const AdResult outcome : {AdResult::NotReady, AdResult::Failed}) {
     TapLevelScene& level = Play();
     Get<Engine::Button>("Interface/Skip").Click();
