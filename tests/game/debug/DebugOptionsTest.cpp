@@ -122,6 +122,17 @@ TEST_F(DebugOptionsTest, ALevelChangeKeepsTheStageInsideTheNewScenesTable) {
   LevelStages::Unregister("TestLevel");
 }
 
+TEST_F(DebugOptionsTest, WithoutLevelsALevelWriteChangesNothingAndLoadsNothing) {
+  harness.assets.Write("tables/LevelMasterPack.json", TempAssets::LevelPack({}));
+  harness.UseAssets();
+  SaveData::SetLevel(3);
+  Write("Level", "5");
+  Write("Stage", "2");
+  harness.Frames(2);
+  EXPECT_EQ(OnDisk(SaveData::Level), 1) << "3 was never saved; nothing was written";
+  EXPECT_EQ(harness.Scene(), "ProbeBoard");
+}
+
 TEST_F(DebugOptionsTest, CoinsRelationAndGaugesAreKeptSaneAndSavedAtOnce) {
   struct Case {
     const char* option;
