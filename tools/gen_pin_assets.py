@@ -122,7 +122,7 @@ KNIFE_LOOK = {
     "right_hand": [node("Knife", (0, -0.05, 0.1), (90, 0, 0), children=[
         mesh("Grip", "Box", "#5A3A2A", (0, 0, 0), (0.06, 0.14, 0.06)),
         mesh("Blade", "Box", "#DDE3EC", (0, 0.22, 0), (0.04, 0.32, 0.1))])],
-    "model_rotation": (0, 180, 0), "controller": "PinFigureController", "mouth": "#1E1B24",
+    "model_rotation": (0, 180, 0), "controller": "PinKnifeController", "mouth": "#1E1B24",
 }
 GUN_LOOK = {
     "shirt": "#4E6B57", "pants": "#2F3D33", "legs": "#2F3D33", "shoes": "#1E1B24", "skin": "#E8C3A8",
@@ -323,6 +323,18 @@ def clips():
         curve(L_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, -10)]),
         curve(R_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, 8)]),
     ])
+    # A knife enemy dies walking, turned sideways to the camera: it falls on its back, along the
+    # stage, where a fall to its side would point its legs out of the picture at the camera.
+    out["PinDeadBack"] = clip(False, 0.5, [
+        curve(HIPS, "localPosition", [key(0, *REST_HIPS), key(0.5, 0, 0.22, 0)]),
+        curve(HIPS, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, -86, 0, 0)]),
+        curve(SPINE, "localEulerAngles", [key(0, 0, 0, 0)]),
+        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, -10, 0, 0)]),
+        curve(R_ARM, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, 50)]),
+        curve(L_ARM, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, -50)]),
+        curve(L_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 8, 0, 0)]),
+        curve(R_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, -6, 0, 0)]),
+    ])
     out["PinDance"] = clip(True, 0.8, [
         curve(HIPS, "localPosition", [key(0, *REST_HIPS), key(0.2, 0, 0.74, 0), key(0.4, *REST_HIPS),
                                       key(0.6, 0, 0.74, 0), key(0.8, *REST_HIPS)]),
@@ -348,10 +360,10 @@ def clips():
     return out
 
 
-def controllers():
-    states = [("Idle", "PinIdle"), ("Move", "PinWalk"), ("Attack", "PinAttack"), ("Dead", "PinDead"),
+def figure_controller(dead_clip):
+    states = [("Idle", "PinIdle"), ("Move", "PinWalk"), ("Attack", "PinAttack"), ("Dead", dead_clip),
               ("Fall", "PinFall"), ("Dance", "PinDance")]
-    figure = {
+    return {
         "type": "AnimatorController",
         "parameters": [{"name": "state", "kind": "Int"}],
         "entry": "Idle",
@@ -360,6 +372,9 @@ def controllers():
                          "conditions": [{"parameter": "state", "mode": "Equals", "threshold": i}]}
                         for i, (n, _) in enumerate(states)],
     }
+
+
+def controllers():
     rope = {
         "type": "AnimatorController",
         "parameters": [{"name": "unlock", "kind": "Trigger"}],
@@ -369,7 +384,8 @@ def controllers():
                          "conditions": [{"parameter": "unlock", "mode": "If"}]}],
     }
     bubble = {"type": "AnimatorController", "states": [{"name": "Float", "clip": "PinBubbleFloat"}]}
-    return {"PinFigureController": figure, "PinRopeController": rope, "PinBubbleController": bubble}
+    return {"PinFigureController": figure_controller("PinDead"), "PinKnifeController": figure_controller("PinDeadBack"),
+            "PinRopeController": rope, "PinBubbleController": bubble}
 
 
 # ------------------------------------------------------------------ props
