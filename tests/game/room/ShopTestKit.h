@@ -112,7 +112,7 @@ class ShopTest : public ServicesTest {
     Engine::Transform& root = shop.GetTransform();
     root.Find("SkinPanel")->GetGameObject().SetActive(skins);
     root.Find("FurniturePanel")->GetGameObject().SetActive(!skins);
-    Frames(1);
+    Seconds(0.3F);  // the panel has popped in
   }
 
   Room::SkinImageUI& SkinCell(Room::SkinShopController& shop, const std::string& name) {
