@@ -10,7 +10,7 @@ Standard library only; shares the PNG writer of tools/gen_flow_pictures.py.
 Models face -Z (the camera) with +Y up, in metres. Slot items (table, chair,
 floor, wall) sit at their anchor's origin; a decoration carries its spot in
 the room in its root position (the room's origin is the middle of the floor;
-the back wall is at z = 2.5, the left wall at x = -2.5, the floor ends at z = -3.5).
+the back wall is at z = 2.5, the left wall at x = -2.5, the floor ends at z = -4.5).
 
     tools/gen_furniture.py        # writes assets/prefabs/room/furniture and assets/pictures/room
 """
@@ -25,7 +25,7 @@ PICTURES = os.path.join(ROOT, "pictures", "room")
 
 ROOM_HALF_WIDTH = 2.5
 BACK_WALL_Z = 2.5
-FRONT_Z = -3.5  # where the floor and the left wall end, behind the room camera's view
+FRONT_Z = -4.5  # where the floor and the left wall end, behind the room camera's view
 WALL_HEIGHT = 4.2
 
 
@@ -218,10 +218,10 @@ def wall_panels(colour, trim, name="Paper"):
 def walls():
     depth = BACK_WALL_Z - FRONT_Z
     yield "01", wall_panels("#F9DCC8", "#FFFFFF") + [
-        box("Window", (0.9, 1.7, BACK_WALL_Z - 0.04), (1.1, 0.9, 0.02), "#BFE9FF"),
-        box("WindowFrameH", (0.9, 1.7, BACK_WALL_Z - 0.055), (1.16, 0.05, 0.02), "#FFFFFF"),
-        box("WindowFrameV", (0.9, 1.7, BACK_WALL_Z - 0.055), (0.05, 0.96, 0.02), "#FFFFFF"),
-        box("WindowSill", (0.9, 1.22, BACK_WALL_Z - 0.08), (1.3, 0.06, 0.12), "#FFFFFF"),
+        box("Window", (0.9, 2.3, BACK_WALL_Z - 0.04), (1.1, 0.9, 0.02), "#BFE9FF"),
+        box("WindowFrameH", (0.9, 2.3, BACK_WALL_Z - 0.055), (1.16, 0.05, 0.02), "#FFFFFF"),
+        box("WindowFrameV", (0.9, 2.3, BACK_WALL_Z - 0.055), (0.05, 0.96, 0.02), "#FFFFFF"),
+        box("WindowSill", (0.9, 1.82, BACK_WALL_Z - 0.08), (1.3, 0.06, 0.12), "#FFFFFF"),
     ]
     stripes = wall_panels("#FFD3E0", "#FFFFFF")
     for i in range(10):
@@ -303,7 +303,7 @@ def interiors():
         sphere("Leaf", (0.06, 0.45, -0.04), (0.16, 0.06, 0.1), "#4CD28A", (0, 0, 30)),
     ]
     brown, light = "#B07A4F", "#E0B48A"
-    yield "05", (-1.3, 0, 0.3), -20, [  # teddy bear, sitting
+    yield "05", (-1.75, 0, 1.0), 25, [  # teddy bear, sitting
         sphere("Body", (0, 0.3, 0), (0.42, 0.48, 0.36), brown),
         sphere("Belly", (0, 0.28, -0.14), (0.26, 0.3, 0.1), light),
         sphere("Head", (0, 0.7, 0), (0.34, 0.32, 0.3), brown),
@@ -319,7 +319,7 @@ def interiors():
         sphere("ArmR", (-0.22, 0.36, -0.04), (0.12, 0.26, 0.12), brown, (0, 0, -30)),
         box("Bow", (0, 0.52, -0.15), (0.16, 0.07, 0.04), "#FF5C8A"),
     ]
-    yield "06", (-0.9, 2.1, BACK_WALL_Z - 0.06), 0, [  # wall clock
+    yield "06", (-0.4, 3.0, BACK_WALL_Z - 0.06), 0, [  # wall clock
         disc("Face", (0, 0, 0), 0.3, 0.06, "#FFFFFF", (90, 0, 0)),
         disc("Rim", (0, 0, 0.02), 0.34, 0.04, "#FF5C8A", (90, 0, 0)),
         box("HourHand", (0, 0.07, -0.04), (0.04, 0.16, 0.01), "#3A2E39"),

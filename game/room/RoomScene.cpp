@@ -21,6 +21,7 @@ void RoomScene::Describe(Engine::Fields<RoomScene>& f) {
       .Field("settingButton", &RoomScene::settingButton)
       .Field("settingWindow", &RoomScene::settingWindow)
       .Field("bonusObject", &RoomScene::bonusObject)
+      .Field("skinShopController", &RoomScene::skinShopController)
       .Field("persons", &RoomScene::persons)
       .Field("skinObject", &RoomScene::skinObject)
       .Field("furnitureObject", &RoomScene::furnitureObject)
@@ -82,6 +83,7 @@ void RoomScene::OnSkinButtonDown() {
   HapticManager::ImpactMedium();
   SetActive(skinObject, true);
   SetActive(roomObject, false);
+  if (auto* shop = skinShopController.Get()) shop->SetButtonState(false);
   AdManager::HideCrossPromo();
 }
 

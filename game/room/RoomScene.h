@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "game/flow/VirtualCameraManager.h"
 #include "game/room/SettingWindow.h"
+#include "game/room/SkinShopController.h"
 
 namespace Velmora::Room {
 
@@ -40,6 +41,7 @@ class RoomScene final : public Engine::Behaviour {
   Engine::Ref<SettingWindow> settingWindow;
   // Shown when the next level is a bonus level.
   Engine::Ref<Engine::GameObject> bonusObject;
+  Engine::Ref<SkinShopController> skinShopController;
   // The boy and the girl.
   std::vector<Engine::Ref<Engine::GameObject>> persons;
   Engine::Ref<Engine::GameObject> skinObject;

@@ -10,6 +10,7 @@
 #include "game/flow/ModelController.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/VirtualCameraManager.h"
+#include "game/room/FurnitureImageUI.h"
 #include "game/room/FurniturePrefabController.h"
 #include "game/room/InteriorPrefabController.h"
 #include "game/room/RoomScene.h"
@@ -76,8 +77,8 @@ class RoomSceneTest : public ::testing::Test, protected FlowHarness {
   };
   void ExpectView(const View& v) {
     EXPECT_EQ(Active("Canvas/RoomUI"), v.room);
-    EXPECT_EQ(Active("Canvas/SkinPanel"), v.skin);
-    EXPECT_EQ(Active("Canvas/FurniturePanel"), v.furniture);
+    EXPECT_EQ(Active("Canvas/Shops/SkinPanel"), v.skin);
+    EXPECT_EQ(Active("Canvas/Shops/FurniturePanel"), v.furniture);
     const auto& persons = world->FindObjectOfType<RoomScene>()->persons;
     ASSERT_EQ(persons.size(), 2U);
     for (const auto& person : persons) EXPECT_EQ(person.Get()->ActiveInHierarchy(), v.persons) << person.Get()->Name();
@@ -104,10 +105,11 @@ TEST_F(RoomSceneTest, EachPanelHasItsViewAndEveryWayOutComesBackToTheRoom) {
     bool tapArea;
   };
   const std::vector<Case> cases = {
-      {"Canvas/RoomUI/SkinButton", kSkinView, "extra_win", "Canvas/SkinPanel/CloseButton", false},
-      {"Canvas/RoomUI/SkinButton", kSkinView, "extra_win", "Canvas/SkinPanel/TapCloseArea", true},
-      {"Canvas/RoomUI/FurnitureButton", kFurnitureView, "extra_fail", "Canvas/FurniturePanel/CloseButton", false},
-      {"Canvas/RoomUI/FurnitureButton", kFurnitureView, "extra_fail", "Canvas/FurniturePanel/TapCloseArea", true},
+      {"Canvas/RoomUI/SkinButton", kSkinView, "extra_win", "Canvas/Shops/SkinPanel/Body/CloseButton", false},
+      {"Canvas/RoomUI/SkinButton", kSkinView, "extra_win", "Canvas/Shops/SkinPanel/TapCloseArea", true},
+      {"Canvas/RoomUI/FurnitureButton", kFurnitureView, "extra_fail", "Canvas/Shops/FurniturePanel/Body/CloseButton",
+       false},
+      {"Canvas/RoomUI/FurnitureButton", kFurnitureView, "extra_fail", "Canvas/Shops/FurniturePanel/TapCloseArea", true},
   };
   EnterRoom();
   for (const Case& c : cases) {
@@ -151,7 +153,7 @@ TEST_F(RoomSceneTest, ATapOnTheRoomPlaysAndATapOnAButtonDoesNot) {
   TapOn("Canvas/RoomUI/SkinButton");
   EXPECT_EQ(Scene(), "Room") << "the button is over the tap area";
   ExpectView(kSkinView);
-  TapOn("Canvas/SkinPanel/TapCloseArea");
+  TapOn("Canvas/Shops/SkinPanel/TapCloseArea");
   ExpectView(kRoomView);
   TapOn("Canvas/RoomUI/TapToNext");
   Frames(1);
@@ -185,6 +187,24 @@ TEST_F(RoomSceneTest, TheBonusMarkerShowsWhenTheNextLevelIsABonusLevel) {
     Frames(1);
     EXPECT_EQ(Active("Canvas/RoomUI/Bonus"), bonus) << "level " << level;
   }
+}
+
+TEST_F(RoomSceneTest, TheSkinPanelOpensOnTheGirlsPageWithHerCamera) {
+  auto& room = EnterRoom();
+  auto& shop = *room.skinShopController.Get();
+  Click("Canvas/RoomUI/SkinButton");
+  Frames(1);
+  ASSERT_FALSE(shop.femaleSkinUIs.empty());
+  ASSERT_FALSE(shop.maleSkinUIs.empty());
+  for (const auto& cell : shop.femaleSkinUIs) EXPECT_TRUE(cell.Get()->GetGameObject().ActiveInHierarchy());
+  for (const auto& cell : shop.maleSkinUIs) EXPECT_FALSE(cell.Get()->GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(LiveCamera(), 4);
+  // The boy's page turns the room's camera to him.
+  shop.maleSkinButton.Get()->Click();
+  EXPECT_EQ(LiveCamera(), 3);
+  for (const auto& cell : shop.maleSkinUIs) EXPECT_TRUE(cell.Get()->GetGameObject().ActiveInHierarchy());
+  Click("Canvas/Shops/SkinPanel/Body/CloseButton");
+  EXPECT_EQ(LiveCamera(), 1);
 }
 
 // Names of the objects an anchor shows (not those going at the end of the frame).
@@ -230,6 +250,41 @@ TEST_F(RoomSceneTest, TheFurnitureAndTheCoupleFollowTheSaveInTheNextFrame) {
   SaveData::SetFurniture(FurnitureEnum::Interior, "04");
   Frames(1);
   EXPECT_EQ(Shown(Object("Room/Interior")), std::vector<std::string>{"Furniture_Interior06"});
+}
+
+TEST_F(RoomSceneTest, AFurniturePurchaseInThePanelIsInTheRoomInTheNextFrame) {
+  Launch();
+  SaveData::SetCoin(300);
+  world->LoadSceneNow("Room");
+  Frames(1);
+  auto& shop = *world->FindObjectOfType<RoomScene>()->skinShopController.Get();
+  Click("Canvas/RoomUI/FurnitureButton");
+  Frames(1);
+  Room::FurnitureImageUI* cell = nullptr;
+  for (const auto& ui : shop.furnitureUIs)
+    if (ui.Get()->currentData->type == FurnitureEnum::Table && ui.Get()->currentData->name == "02") cell = ui.Get();
+  ASSERT_NE(cell, nullptr);
+  cell->uiButton.Get()->Click();
+  EXPECT_EQ(SaveData::Coin(), 0);
+  Frames(1);
+  EXPECT_EQ(Shown(Object("Room/Table")), std::vector<std::string>{"Furniture_Table02"});
+}
+
+TEST_F(RoomSceneTest, TheRoomsButtonsCarryBadgesForWhatTheCoinsCanBuy) {
+  // The cheapest coin items: the bare floor for 100, the first skins for 300.
+  struct Case {
+    int coins;
+    bool skin, furniture;
+  };
+  for (const Case& c : {Case{0, false, false}, Case{100, false, true}, Case{300, true, true}}) {
+    SCOPED_TRACE(c.coins);
+    Launch();
+    SaveData::SetCoin(c.coins);
+    world->LoadSceneNow("Room");
+    Frames(1);
+    EXPECT_EQ(Object("Canvas/RoomUI/SkinButton/Badge").GetComponent<Engine::Image>()->Enabled(), c.skin);
+    EXPECT_EQ(Object("Canvas/RoomUI/FurnitureButton/Badge").GetComponent<Engine::Image>()->Enabled(), c.furniture);
+  }
 }
 
 }  // namespace
