@@ -72,6 +72,11 @@ TEST(ShopValidationTest, EachBrokenPartIsNamedByFileObjectComponentAndField) {
        "no tab opens the category Interior"},
       {"ShopsWithoutCameras.json", "Canvas/Shops", "SkinShopController", "furnitureSelectButtons",
        "more than one tab opens the category Table"},
+      // So is the room's.
+      {"Room.json", "Canvas/Shops", "SkinShopController", "furnitureSelectButtons",
+       "no tab opens the category Interior"},
+      {"Room.json", "Canvas/Shops", "SkinShopController", "furnitureSelectButtons",
+       "more than one tab opens the category Table"},
   };
   const auto problems = ShopProblems();
   for (const Expected& e : expected) {
