@@ -85,8 +85,13 @@ def button(name, size, position, color, picture, label_key, path, label_size=52,
                 [caption] + (extra or []))
 
 
-def movie_mark(position, size=60):
-    return image("Movie", (size, size), position, picture="result_movie.png")
+def movie_mark(position, size=60, follow_switch=True):
+    """The video mark of a button that plays a rewarded video; it follows the remote icon switch unless the
+    screen drives it itself (the claim's is hidden while the claim is free)."""
+    mark = image("Movie", (size, size), position, picture="result_movie.png")
+    if follow_switch:
+        mark["components"].append({"type": "AdsIconEnable"})
+    return mark
 
 
 def multiplier_bar():
@@ -139,7 +144,7 @@ def result_variant(name, relation=False):
         image("CoinIcon", (84, 84), (-80, -425), picture="result_coin.png"),
         text("Coins", (200, 100), (75, -425), 80, COIN_RIM, value="10", align="MiddleLeft"),
         button("Claim", (620, 160), (0, -565), PRIMARY, "result_button.png", None, base + "/Second/Claim",
-               label_size=60, label_offset=-20, extra=[movie_mark((240, 0), 64)]),
+               label_size=60, label_offset=-20, extra=[movie_mark((240, 0), 64, follow_switch=False)]),
         text("NoThanks", (420, 90), (0, -715), 48, MUTED, key="RESULT_NO_THANKS", raycast=True),
     ])
     children = header + [first, second]
@@ -210,7 +215,8 @@ def confetti():
 
 
 def interface():
-    room = button("Room", (300, 140), (48, -48), WHITE, "result_level_button.png", None, "Room", 44, TEXT)
+    room = button("Room", (300, 140), (48, -48), WHITE, "result_level_button.png", None, "Room", 44, TEXT,
+                  label_offset=30, extra=[image("House", (60, 60), (-95, 0), PRIMARY, picture="result_house.png")])
     room["components"][0].update({"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]})
     room["components"].append({"type": "RoomButton", "roomButton": "Room", "text": "Room/Label"})
     skip = button("Skip", (300, 140), (-48, -48), SECONDARY, "result_level_button.png", "LEVEL_SKIP", "Skip",

@@ -83,6 +83,20 @@ def arrow(w=48, h=128):
     return w, h, pixel
 
 
+def house(size=64):
+    """The room button's mark: a white house with a door cut out."""
+    def pixel(x, y):
+        px, py = x + 0.5 - size / 2.0, y + 0.5
+        # Roof: a triangle from the top to 45% of the height, a little wider than the walls.
+        roof = max(abs(px) - (py - size * 0.06) * 1.05, py - size * 0.47, size * 0.06 - py)
+        walls = max(abs(px) - size * 0.32, py - size * 0.94, size * 0.4 - py)
+        door = max(abs(px) - size * 0.1, py - size * 0.95, size * 0.64 - py)
+        a = coverage(max(min(roof, walls), -door))
+        return (255, 255, 255, int(255 * a))
+
+    return size, size, pixel
+
+
 def main():
     folder = os.path.join(ROOT, "pictures", "result")
     pictures = {
@@ -97,6 +111,7 @@ def main():
         "result_movie.png": movie(),
         "result_arrow.png": arrow(),
         "result_dot.png": circle(40),
+        "result_house.png": house(),
     }
     for name, (w, h, pixel) in pictures.items():
         write_png(os.path.join(folder, name), w, h, pixel)

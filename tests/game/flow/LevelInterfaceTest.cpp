@@ -21,6 +21,7 @@
 #include "game/flow/LocalizeTextMaster.h"
 #include "game/flow/LocalizeUIText.h"
 #include "game/result/ScoreMultiplyText.h"
+#include "game/services/OriginAdsRect.h"
 #include "tests/game/flow/TapLevelHarness.h"
 
 namespace Velmora::Tests {
@@ -156,6 +157,19 @@ TEST_F(LevelInterfaceTest, TheSecondPageFadesInOnNextPage) {
   Seconds(0.4F);
   EXPECT_FLOAT_EQ(group.alpha, 1.0F);
   EXPECT_FLOAT_EQ(Find(Part("Second")).GetTransform().LocalScale().x, 1.0F);
+}
+
+TEST_F(LevelInterfaceTest, TheVideoMarksOfTheSkipAndTheBoostFollowTheRemoteIconSwitch) {
+  for (const bool iconsOn : {true, false}) {
+    SCOPED_TRACE(iconsOn ? "icons on" : "icons off");
+    Start();
+    OriginAdsRect::IsAudioShowAds = iconsOn;
+    TapLevelScene& level = Play();
+    EXPECT_EQ(Shown("Interface/Skip/Movie"), iconsOn);
+    ClearToResult(level);
+    EXPECT_EQ(Shown(Part("RelationReward/Movie")), iconsOn);
+  }
+  OriginAdsRect::IsAudioShowAds = true;
 }
 
 TEST_F(LevelInterfaceTest, ConfettiRainsOverTheResultOnceItShows) {
