@@ -111,9 +111,9 @@ def main():
     folder = os.path.join(ROOT, "pictures", "room")
     os.makedirs(folder, exist_ok=True)
     pictures = {
-        "setting_panel.png": rounded(880, 1080, 56, "#FFFFFF", 255, "#F2C9D6", 6),
+        "setting_panel.png": rounded(880, 980, 56, "#FFFFFF", 255, "#F2C9D6", 6),
         "setting_toggle.png": circle(220),
-        "setting_link.png": rounded(340, 140, 70),
+        "setting_link.png": rounded(340, 120, 60),
         "icon_haptic.png": haptic_icon(),
         "icon_sound.png": sound_icon(),
         "icon_off_slash.png": off_slash(),

@@ -191,6 +191,24 @@ TEST_F(SettingWindowTest, ThePrivacyUserAgreementAndMoreGamesButtonsOpenThePubli
   EXPECT_EQ(pages, (std::vector<std::string>{"OpenPrivacyPolicy", "OpenUserAgreement", "OpenMoreGames"}));
 }
 
+TEST_F(SettingWindowTest, ThePanelStaysClearOfTheSquareNativeAdTheRoomOpensUnderIt) {
+  // The room opens "load_msg" at 0.7 of the width under the window; on tall screens it grows.
+  for (const auto& [width, height] :
+       std::vector<std::pair<int, int>>{{540, 960}, {540, 1170}, {720, 960}, {1080, 2400}}) {
+    SCOPED_TRACE(::testing::Message() << width << "x" << height);
+    ScreenSizeGuard screen(width, height);
+    Open();
+    Frames(30);  // the panel's pop-in is over
+    const auto ad = OriginAdsRect::PlacePortrait(width, height, 0.7F).frame;
+    ASSERT_TRUE(ad);
+    const Engine::Rect panel = Engine::RectTransform::Of(Find("SettingPanel")).ScreenRect();
+    EXPECT_GE(panel.y, static_cast<float>(height - ad->y)) << "the panel's bottom is above the ad's top";
+    EXPECT_LE(panel.YMax(), static_cast<float>(height));
+    Engine::Destroy(&window->GetTransform().Parent()->GetGameObject());
+    Frames(1);
+  }
+}
+
 TEST_F(SettingWindowTest, NineQuickTapsOnTheTitleOpenTheSdksDebugDialog) {
   Open();
   world->GetClock().Set(Engine::Clock::FromUnixSeconds(1'700'000'000));
