@@ -113,6 +113,17 @@ const std::vector<Spec>& Specs() {
          o.stuckSeconds = seconds;
          return std::string();
        }},
+      {"--monkey-weight", "NAME=W",
+       "monkey: how often a kind of gesture is drawn (targetTap 50, targetDrag 12, looseTap 12, looseDrag 6, back 2.5, "
+       "idle 6, pause 0.5)",
+       [](Options& o, const std::string& v) {
+         const auto eq = v.find('=');
+         double weight = 0;
+         if (eq == std::string::npos || eq == 0 || !ParseNumber(v.substr(eq + 1), weight) || !(weight >= 0))
+           return "--monkey-weight takes NAME=WEIGHT with a weight of 0 or more, not '" + v + "'";
+         o.monkeyWeights.push_back(v);
+         return std::string();
+       }},
       {"--help", nullptr, "show this help",
        [](Options& o, const std::string&) { o.help = true; return std::string(); }},
   };

@@ -37,6 +37,7 @@ struct Options {
   bool losing = false;       // pin-play: the stage's losing lines instead of its solution
   bool monkey = false;       // play by itself with random input and report what it saw
   std::optional<double> stuckSeconds;  // monkey: how long without a visible step counts as stuck
+  std::vector<std::string> monkeyWeights;  // monkey: "NAME=WEIGHT" for a kind of gesture
 };
 
 struct ParseResult {

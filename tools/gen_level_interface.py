@@ -124,8 +124,11 @@ def result_variant(name, relation=False):
         node("RelationGauge", [rect((600, 40), (0, 425)), {"type": "Slider", "fillRect": base + "/RelationGauge/Fill"}],
              [node("Back", [rect((0, 0), stretch=True), {"type": "Image", "color": BORDER, "raycastTarget": False}]),
               node("Fill", [rect((0, 0), stretch=True), {"type": "Image", "color": PRIMARY, "raycastTarget": False}])]),
-        button("RelationReward", (560, 140), (0, 315), SECONDARY, "result_boost_button.png", "RESULT_RELATION_BOOST",
-               base + "/RelationReward", label_offset=-30, extra=[movie_mark((210, 0))]),
+        # The relation variant's next label shares this row: the first step opens the square native ad
+        # over the bottom of the screen (nearly half of a tall phone), and the ad takes the taps it covers.
+        button("RelationReward", (560, 140) if not relation else (460, 140), (0, 315) if not relation else (-235, 315),
+               SECONDARY, "result_boost_button.png", "RESULT_RELATION_BOOST", base + "/RelationReward",
+               label_offset=-30, extra=[movie_mark((210, 0) if not relation else (165, 0))]),
     ]
     # The gift gauge: the gift's picture dimmed, filled in full colour from the bottom.
     first = node("First", [rect((0, 0), stretch=True)], [
@@ -174,7 +177,7 @@ def result_variant(name, relation=False):
     kind = "ResultObjectController"
     if relation:
         kind = "ResultObjectController_Relation"
-        children.append(text("Next", (420, 110), (0, -715), 64, PRIMARY, key="RESULT_NEXT", raycast=True))
+        children.append(text("Next", (400, 140), (250, 315), 64, PRIMARY, key="RESULT_NEXT", raycast=True))
         fields["relationNextLabel"] = base + "/Next"
         fields["giftGaugeRoot"] = base + "/First/Gift"
     return node(name, [rect((0, 0), stretch=True), {"type": "Animator", "controller": "ResultPages"},

@@ -1,5 +1,7 @@
 #include "app/monkey/MonkeyPlayer.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +12,35 @@
 namespace Velmora::App {
 
 using Engine::Vector2;
+
+namespace {
+struct NamedWeight {
+  const char* name;
+  double MonkeyWeights::*weight;
+};
+constexpr NamedWeight kNames[] = {
+    {"targetTap", &MonkeyWeights::targetTap}, {"targetDrag", &MonkeyWeights::targetDrag},
+    {"looseTap", &MonkeyWeights::looseTap},   {"looseDrag", &MonkeyWeights::looseDrag},
+    {"back", &MonkeyWeights::back},           {"idle", &MonkeyWeights::idle},
+    {"pause", &MonkeyWeights::pause},
+};
+}  // namespace
+
+bool MonkeyWeights::Set(const std::string& name, double weight) {
+  for (const auto& named : kNames)
+    if (name == named.name) {
+      this->*named.weight = weight;
+      return true;
+    }
+  return false;
+}
+
+std::string MonkeyWeights::Describe() const {
+  std::string text;
+  for (const auto& named : kNames)
+    text += fmt::format("{}{} {:g}", text.empty() ? "" : ", ", named.name, this->*named.weight);
+  return text;
+}
 
 MonkeyPlayer::MonkeyPlayer(std::uint64_t seed, MonkeyWeights weights) : m_random(seed), m_weights(weights) {}
 

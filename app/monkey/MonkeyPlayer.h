@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "app/monkey/MonkeyRandom.h"
 #include "engine/core/Math.h"
@@ -17,6 +18,10 @@
 namespace Velmora::App {
 
 struct MonkeyWeights {
+  // Sets the weight named as in the fields ("targetTap", "back", ...); false for an unknown name.
+  bool Set(const std::string& name, double weight);
+  std::string Describe() const;
+
   double targetTap = 50.0;   // tap something that takes a press
   double targetDrag = 12.0;  // drag from something that takes a drag (or a press)
   double looseTap = 12.0;    // tap anywhere

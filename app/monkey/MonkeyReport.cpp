@@ -51,6 +51,7 @@ std::vector<std::string> MonkeyReport::UnvisitedScenes() const {
 std::string MonkeyReport::ToText(bool withMemory) const {
   std::string text = "monkey report\n";
   text += fmt::format("  seed: {}\n", seed);
+  text += "  gesture weights: " + weights.Describe() + "\n";
   text += fmt::format("  frames: {} ({:.1f} s of play at 60 frames a second)\n", frames,
                       static_cast<double>(frames) / 60.0);
   text += fmt::format("  launches: {} ({} after the game closed itself)\n", launches, quitsByGame);
@@ -78,8 +79,12 @@ std::string MonkeyReport::ToText(bool withMemory) const {
   for (const auto& error : errors) text += "    " + error + "\n";
   text += fmt::format("  invariant checks: {}, failed: {}\n", invariantChecks, invariantFailures.size());
   for (const auto& failure : invariantFailures) text += "    " + failure + "\n";
+  if (longestStill.seconds > 0.0)
+    text += fmt::format("  longest stretch without a visible step: {:.1f} s in scene '{}'\n", longestStill.seconds,
+                        longestStill.scene);
   text += "  stuck: " + (stuck ? stuck->Describe() : std::string("no")) + "\n";
   if (!startProblem.empty()) text += "  the game did not start: " + startProblem + "\n";
+  if (!snapshot.empty()) text += "  the screen at the failure (targets and object tree): " + snapshot + "\n";
   text += std::string("  result: ") + (Clean() ? "clean" : "FAILED") + "\n";
   return text;
 }

@@ -37,9 +37,12 @@ struct MonkeyReport {
   int invariantChecks = 0;
   std::vector<std::string> invariantFailures;  // each with the frame and scene it was seen in
   std::optional<StuckState> stuck;
+  StuckState longestStill;  // the longest stretch without a visible step
+  MonkeyWeights weights;
   int warnings = 0;
   std::vector<std::string> errors;  // error log lines (a behaviour that threw shows up here)
   std::string startProblem;         // the game could not start
+  std::string snapshot;             // the file that holds the screen at the failure
   long long peakMemoryKb = 0;
 
   bool Clean() const { return invariantFailures.empty() && !stuck && errors.empty() && startProblem.empty(); }

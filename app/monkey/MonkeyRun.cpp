@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "app/Runner.h"
 #include "app/automation/EventLogWriter.h"
+#include "app/automation/ObjectTreeDump.h"
 #include "app/automation/ScriptClock.h"
 #include "app/automation/StateHash.h"
 #include "app/monkey/SaveInvariants.h"
@@ -17,6 +19,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Screen.h"
 #include "engine/core/StartupHooks.h"
+#include "engine/ui/EventSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/services/LocalNotificationManager.h"
@@ -35,6 +38,7 @@ constexpr double kDefaultSeconds = 60.0;
 constexpr double kDefaultStuckSeconds = 60.0;
 constexpr int kCheckFrames = 60;
 constexpr std::size_t kErrorsKept = 20;
+constexpr const char* kSnapshotFile = "monkey-failure.json";
 
 // Draws of the monkey, the ads and each launch's game come from the one seed, apart.
 std::uint64_t Derived(std::uint64_t seed, std::uint64_t stream) {
@@ -99,7 +103,7 @@ class Session {
   Session(const Options& options, MonkeyReport& report)
       : m_options(options),
         m_report(report),
-        m_player(Derived(report.seed, 0)),
+        m_player(Derived(report.seed, 0), report.weights),
         m_stuck(options.stuckSeconds.value_or(kDefaultStuckSeconds), [] { return SavedState(); }) {
     m_events = Engine::EventLog::AddSink([this](const Engine::EventRecord& record) { Heard(record); });
     m_log = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view message) {
@@ -117,6 +121,7 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   void Play(const std::string& dataDir, long long frameLimit, std::string* stateHash) {
+    m_dataDir = dataDir;
     while (m_report.frames < frameLimit && m_report.Clean()) {
       if (!Launch(dataDir, frameLimit - m_report.frames, stateHash)) break;
     }
@@ -186,10 +191,37 @@ class Session {
     }
     m_stuck.AfterFrame(world);
     if (m_stuck.Stuck()) m_report.stuck = m_stuck.Stuck();
+    if (m_stuck.StillSeconds() > m_report.longestStill.seconds)
+      m_report.longestStill = {world.ActiveSceneName(), m_stuck.StillSeconds(), world.GetTime().frameCount,
+                               world.GetTime().timeScale};
     if (m_report.frames % kCheckFrames == 0) Check("while playing");
-    if (!m_report.Clean()) return false;
+    if (!m_report.Clean()) {
+      Snapshot(world);
+      return false;
+    }
     m_player.AfterFrame(world);
     return true;
+  }
+
+  // What the screen held when the run failed, for a look afterwards: the
+  // things the monkey could have worked and the whole object tree.
+  void Snapshot(Engine::World& world) {
+    nlohmann::ordered_json snapshot;
+    snapshot["frame"] = m_report.frames;
+    snapshot["scene"] = world.ActiveSceneName();
+    snapshot["timeScale"] = world.GetTime().timeScale;
+    nlohmann::ordered_json targets = nlohmann::ordered_json::array();
+    for (const auto& target : world.GetSystem<Engine::EventSystem>().InteractableTargets())
+      if (target.object)
+        targets.push_back({{"object", target.object->GetTransform().Path()},
+                           {"x", target.screenPosition.x},
+                           {"y", target.screenPosition.y}});
+    snapshot["targets"] = targets;
+    snapshot["tree"] = DumpObjectTree(world);
+    const fs::path path = fs::path(m_dataDir) / kSnapshotFile;
+    std::ofstream file(path, std::ios::binary);
+    file << snapshot.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    if (file) m_report.snapshot = path.string();
   }
 
   void Check(const char* when) {
@@ -223,6 +255,7 @@ class Session {
   StuckDetector m_stuck;
   ScriptClock m_clock;
   Engine::World* m_world = nullptr;
+  std::string m_dataDir;
   bool m_quitByGame = false;
   int m_errorCount = 0;
   int m_events = 0;
@@ -231,10 +264,24 @@ class Session {
 
 }  // namespace
 
+std::string ReadWeights(const Options& options, MonkeyWeights& weights) {
+  for (const auto& setting : options.monkeyWeights) {
+    const auto eq = setting.find('=');
+    const std::string name = setting.substr(0, eq);
+    if (eq == std::string::npos || !weights.Set(name, std::strtod(setting.c_str() + eq + 1, nullptr)))
+      return "--monkey-weight: no kind of gesture is called '" + name + "' (" + MonkeyWeights{}.Describe() + ")";
+  }
+  return "";
+}
+
 MonkeyOutcome PlayMonkey(const Options& options) {
   MonkeyOutcome outcome;
   MonkeyReport& report = outcome.report;
   report.seed = options.seed.value_or(std::random_device{}());
+  if (std::string problem = ReadWeights(options, report.weights); !problem.empty()) {
+    report.startProblem = problem;
+    return outcome;
+  }
   outcome.dataDir = options.dataDir.empty() ? MakeTemporaryDataDir() : options.dataDir;
   if (outcome.dataDir.empty()) {
     report.startProblem = "cannot make a temporary data directory";
@@ -252,6 +299,11 @@ MonkeyOutcome PlayMonkey(const Options& options) {
 int RunMonkey(const Options& options, std::ostream& out, std::ostream& err) {
   if (!options.scriptFile.empty() || !options.recordFile.empty()) {
     err << "velmora: --monkey plays by itself; it does not go with --script or --record\n";
+    return 2;
+  }
+  MonkeyWeights weights;
+  if (std::string problem = ReadWeights(options, weights); !problem.empty()) {
+    err << "velmora: " << problem << "\n";
     return 2;
   }
   std::unique_ptr<EventLogWriter> events;

@@ -25,6 +25,8 @@ struct MonkeyOutcome {
   std::string stateHash;  // of the last launch's end, when --state-hash asked for it
 };
 
+// The --monkey-weight settings over `weights`; the problem, or "".
+std::string ReadWeights(const Options& options, MonkeyWeights& weights);
 // Plays and reports; the options as `velmora` parsed them.
 MonkeyOutcome PlayMonkey(const Options& options);
 // The command: prints the report and returns the exit code (0 clean, 1 failed, 2 bad options).

@@ -38,6 +38,8 @@ class StuckDetector {
   // After a frame. Once stuck, it stays stuck.
   void AfterFrame(Engine::World& world);
   const std::optional<StuckState>& Stuck() const { return m_stuck; }
+  // How long the world has gone without a visible step, as of the last look.
+  double StillSeconds() const { return m_still; }
   // A new world (a new launch): the clock starts again.
   void Restart();
 

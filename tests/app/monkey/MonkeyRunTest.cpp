@@ -15,12 +15,13 @@
 namespace Velmora::Tests {
 namespace {
 
-App::MonkeyReport Play(unsigned long long seed, int frames) {
+App::MonkeyReport Play(unsigned long long seed, int frames, std::vector<std::string> weights = {}) {
   App::Options options;
   options.headless = true;
   options.monkey = true;
   options.seed = seed;
   options.frames = frames;
+  options.monkeyWeights = std::move(weights);
   return App::PlayMonkey(options).report;
 }
 
@@ -28,8 +29,8 @@ TEST(MonkeyRun, AShortRunOfTheShippedGameIsCleanAndGoesPastOneScene) {
   const App::MonkeyReport report = Play(11, 3000);
   EXPECT_TRUE(report.Clean()) << report.ToText();
   EXPECT_EQ(report.frames, 3000);
-  const auto reached = std::count_if(report.scenes.begin(), report.scenes.end(),
-                                     [](const App::SceneVisit& v) { return v.loads > 0; });
+  const auto reached =
+      std::count_if(report.scenes.begin(), report.scenes.end(), [](const App::SceneVisit& v) { return v.loads > 0; });
   EXPECT_GT(reached, 1) << report.ToText();
   EXPECT_GE(report.invariantChecks, 3000 / 60);
   EXPECT_GT(report.input.targetTaps, 0);
@@ -40,6 +41,16 @@ TEST(MonkeyRun, OneSeedPlaysTheSameGame) {
   const std::string first = Play(5, 2400).ToText(false);
   EXPECT_EQ(Play(5, 2400).ToText(false), first);
   EXPECT_NE(Play(6, 2400).ToText(false), first);
+}
+
+TEST(MonkeyRun, TheWeightsSteerTheGestures) {
+  const App::MonkeyReport noBack = Play(4, 1500, {"back=0"});
+  EXPECT_EQ(noBack.input.backPresses, 0);
+  EXPECT_GT(noBack.input.targetTaps, 0);
+  const App::MonkeyReport blind = Play(4, 1500, {"targetTap=0", "targetDrag=0", "back=0", "pause=0"});
+  EXPECT_EQ(blind.input.targetTaps + blind.input.targetDrags + blind.input.backPresses + blind.input.pauses, 0);
+  EXPECT_GT(blind.input.looseTaps, 0);
+  EXPECT_NE(blind.ToText().find("gesture weights: targetTap 0, targetDrag 0, looseTap 12"), std::string::npos);
 }
 
 TEST(MonkeyCommand, ExitsCleanOnTheShippedGame) {
@@ -69,17 +80,31 @@ TEST(MonkeyCommand, ASceneThatNeverMovesOnIsStuck) {
   assets.Write("scenes/StillLife.json", R"({ "objects": [
     { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10] },
     { "name": "Vase", "position": [0, 0, 0] } ] })");
-  const ChildResult run = RunVelmora({"--headless", "--monkey", "--frames", "1200", "--seed", "1", "--scene", "StillLife",
-                                      "--assets", assets.Path().string(), "--stuck-after", "4"});
+  const ChildResult run = RunVelmora({"--headless", "--monkey", "--frames", "1200", "--seed", "1", "--scene",
+                                      "StillLife", "--assets", assets.Path().string(), "--stuck-after", "4"});
   EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
   EXPECT_NE(run.out.find("stuck: scene 'StillLife' showed no visible step for 4."), std::string::npos) << run.out;
 }
 
-TEST(MonkeyCommand, PlaysByItselfOnly) {
+TEST(MonkeyCommand, RefusesWhatItCannotPlay) {
   TempDir dir("velmora-monkey-test");
-  const ChildResult run = RunVelmora({"--headless", "--monkey", "--script", dir.Write("s.json", "{}")});
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.err.find("--monkey plays by itself"), std::string::npos) << run.err;
+  const std::string script = dir.Write("s.json", "{}");
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--script", script}, "--monkey plays by itself"},
+      {{"--monkey-weight", "bogus=1"}, "no kind of gesture is called 'bogus'"},
+      {{"--monkey-weight", "back=-1"}, "--monkey-weight takes NAME=WEIGHT"},
+      {{"--stuck-after", "0"}, "--stuck-after takes a number above 0"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--headless", "--monkey", "--frames", "10"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ChildResult run = RunVelmora(args);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

@@ -82,6 +82,29 @@ TEST_F(LevelInterfaceTest, EveryPartIsOnAPortraitScreenAndApartFromTheOthers) {
   }
 }
 
+// The first step opens the square native ad at the bottom of the screen, and
+// on a phone the ad takes every tap over it: what the player must press on
+// that step stays above it.
+TEST_F(LevelInterfaceTest, TheFirstStepsControlsStayClearOfTheSquareNativeAd) {
+  const std::pair<int, int> screens[] = {{540, 960}, {1080, 2340}, {720, 1280}, {1080, 1920}};
+  for (const auto& [width, height] : screens) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    ScreenSizeGuard size(width, height);
+    Start();
+    ClearToResult(Play());
+    Seconds(1.1F);
+    ASSERT_TRUE(OriginAdsRect::isLoadMsgOpened);
+    const auto frame = OriginAdsRect::PlacePortrait(width, height, 0.7F).frame;
+    ASSERT_TRUE(frame.has_value());
+    // The frame counts from the top-left corner; the screen from the bottom-left.
+    const Rect ad{static_cast<float>(frame->x), static_cast<float>(height - frame->y - frame->height),
+                  static_cast<float>(frame->width), static_cast<float>(frame->height)};
+    ASSERT_TRUE(Shown(Part("Next")));
+    for (const char* control : {"Next", "RelationReward"})
+      EXPECT_FALSE(On(Part(control)).Overlaps(ad)) << control << " lies under the native ad";
+  }
+}
+
 TEST_F(LevelInterfaceTest, EveryKeyedTextShowsTheTextTablesChinese) {
   Start();
   SaveData::SetLevel(7);
