@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the pin puzzle's content: the figures (boy, girl, knife and gun
-enemies) built from primitives with named bones, their animation clips and
-controllers, the stage props (blocks, pins, thorns, coins, effects), the
+"""Writes the pin puzzle's content: the figures (boy and girl holding the
+player's skins, knife and gun enemies on the couple's shared body), their
+animation controllers and the clips of their own, the stage props (blocks,
+pins, thorns, coins, bonus money, effects), the
 "Pin" scene, every stage template with its solution and losing lines, and
 the pin stage table.
 
@@ -70,71 +71,44 @@ def box_collider(size, center=(0, 0, 0), trigger=False):
 
 
 # ------------------------------------------------------------------ figures
-# A figure's model faces +Z in its own space (the skin holder turns it to the
-# camera). Bones: Hips > Spine > Head, RightArm > RightHand, LeftArm > Hand_L;
-# Hips > LeftLeg, RightLeg.
 
-def limb(name, position, color, length, thickness, end=None, end_children=None):
-    parts = [mesh("Mesh", "Capsule", color, (0, -length / 2, 0), (thickness, length / 2, thickness))]
-    if end is not None:
-        end_node = node(end[0], (0, -length, 0), children=[mesh("Mesh", "Sphere", end[1], scale=(0.13, 0.13, 0.13))]
-                        + (end_children or []))
-        parts.append(end_node)
-    return node(name, position, children=parts)
+# The enemies wear the shared character body of the couple, recoloured (its placeholder colours:
+# skin, top, bottom, shoes, hair, accent) and dressed with their own props; it faces -Z, the way a
+# figure at rest faces the camera.
+BODY_SKIN, BODY_TOP, BODY_BOTTOM, BODY_SHOES, BODY_ACCENT = "#F6CDB0", "#FFFFFF", "#4A5C8A", "#2E2630", "#E04F7A"
+BODY_HAND = "Hips/Spine/RightArm/RightForeArm/RightHand"
+BODY_HEAD = "Hips/Spine/Neck/Head"
 
 
-def figure_model(look):
-    """look: shirt, pants, shoes, skin, hair, extras for head and hands."""
-    head_parts = [
-        mesh("Skull", "Sphere", look["skin"], scale=(0.46, 0.46, 0.46)),
-        mesh("EyeL", "Sphere", TEXT, (-0.09, 0.03, 0.2), (0.07, 0.08, 0.05)),
-        mesh("EyeR", "Sphere", TEXT, (0.09, 0.03, 0.2), (0.07, 0.08, 0.05)),
-        mesh("Mouth", "Box", look.get("mouth", "#C0546B"), (0, -0.1, 0.215), (0.11, 0.025, 0.02)),
-    ] + look["hair"] + look.get("head_extra", [])
-    spine_parts = [
-        mesh("Torso", "Capsule", look["shirt"], (0, 0.24, 0), (0.46, 0.3, 0.32)),
-        node("Head", (0, 0.66, 0), children=head_parts),
-        limb("RightArm", (0.3, 0.45, 0), look["shirt"], 0.5, 0.13, ("RightHand", look["skin"]),
-             look.get("right_hand", [])),
-        limb("LeftArm", (-0.3, 0.45, 0), look["shirt"], 0.5, 0.13, ("Hand_L", look["skin"])),
-    ] + look.get("spine_extra", [])
-    leg_length = 0.62
-    hips_parts = [
-        mesh("Pelvis", "Box", look["pants"], (0, 0.02, 0), (0.42, 0.2, 0.3)),
-        node("Spine", (0, 0.08, 0), children=spine_parts),
-        limb("LeftLeg", (-0.11, -0.02, 0), look["legs"], leg_length, 0.15),
-        limb("RightLeg", (0.11, -0.02, 0), look["legs"], leg_length, 0.15),
-    ] + look.get("hips_extra", [])
-    for leg in hips_parts[2:4]:
-        leg["children"].append(mesh("Shoe", "Box", look["shoes"], (0, -leg_length + 0.02, 0.05), (0.17, 0.09, 0.26)))
-    return node("Model", rotation=look.get("model_rotation"),
-                components=[{"type": "Animator", "controller": look.get("controller")}] if look.get("controller")
-                else [{"type": "Animator"}],
-                children=[node("Hips", (0, 0.66, 0), children=hips_parts)])
+def enemy_model(controller, colours, head, hand, spine=()):
+    """colours: top, bottom, shoes, accent (the cap); head and hand: the props on them."""
+    top, bottom, shoes, accent = colours
+    return {"prefab": "CharacterBody", "name": "Model", "scale": vec(SKIN_SCALE, SKIN_SCALE, SKIN_SCALE),
+            "components": [{"type": "SkinPalette", "swaps": [
+                {"from": BODY_SKIN, "to": "#E8C3A8"}, {"from": BODY_TOP, "to": top},
+                {"from": BODY_BOTTOM, "to": bottom}, {"from": BODY_SHOES, "to": shoes},
+                {"from": BODY_ACCENT, "to": accent}]}],
+            "overrides": [{"path": "", "type": "Animator", "controller": controller},
+                          {"path": BODY_HEAD, "children": [{"prefab": "FaceBoy"}, {"prefab": "ClothCap"}] + head},
+                          {"path": BODY_HAND, "children": hand}]
+            + ([{"path": "Hips/Spine", "children": list(spine)}] if spine else [])}
 
 
-KNIFE_LOOK = {
-    "shirt": "#4A4458", "pants": "#2E2A36", "legs": "#2E2A36", "shoes": "#1E1B24", "skin": "#E8C3A8",
-    "hair": [mesh("Beanie", "Sphere", "#2E2A36", (0, 0.12, -0.02), (0.5, 0.32, 0.5)),
-             mesh("Mask", "Box", "#1E1B24", (0, 0.03, 0.19), (0.44, 0.12, 0.08))],
-    "head_extra": [mesh("EyeGlowL", "Sphere", THORN_TIP, (-0.09, 0.03, 0.235), (0.05, 0.05, 0.02), unlit=True),
-                   mesh("EyeGlowR", "Sphere", THORN_TIP, (0.09, 0.03, 0.235), (0.05, 0.05, 0.02), unlit=True)],
-    "right_hand": [node("Knife", (0, -0.05, 0.1), (90, 0, 0), children=[
-        mesh("Grip", "Box", "#5A3A2A", (0, 0, 0), (0.06, 0.14, 0.06)),
-        mesh("Blade", "Box", "#DDE3EC", (0, 0.22, 0), (0.04, 0.32, 0.1))])],
-    "model_rotation": (0, 180, 0), "controller": "PinKnifeController", "mouth": "#1E1B24",
-}
-GUN_LOOK = {
-    "shirt": "#4E6B57", "pants": "#2F3D33", "legs": "#2F3D33", "shoes": "#1E1B24", "skin": "#E8C3A8",
-    "hair": [mesh("Cap", "Sphere", "#2F3D33", (0, 0.14, -0.02), (0.5, 0.28, 0.5)),
-             mesh("Peak", "Box", "#2F3D33", (0, 0.1, 0.22), (0.36, 0.05, 0.2)),
-             mesh("Brows", "Box", TEXT, (0, 0.1, 0.215), (0.26, 0.04, 0.02), rotation=(0, 0, 0))],
-    "right_hand": [node("Gun", (0, -0.04, 0.12), children=[
-        mesh("Barrel", "Box", TEXT, (0, 0, 0.08), (0.09, 0.1, 0.4)),
-        mesh("Grip", "Box", TEXT, (0, -0.1, -0.06), (0.08, 0.16, 0.08)),
-        node("Muzzle", (0, 0, 0.3))])],
-    "model_rotation": (0, 180, 0), "controller": "PinFigureController", "mouth": "#1E1B24",
-}
+KNIFE_MODEL = lambda: enemy_model(
+    "PinKnifeController", ("#4A4458", "#2E2A36", "#1E1B24", "#2E2A36"),
+    head=[mesh("Mask", "Box", "#1E1B24", (0, 0.19, -0.13), (0.35, 0.1, 0.12)),
+          mesh("EyeGlowL", "Sphere", THORN_TIP, (0.065, 0.19, -0.196), (0.05, 0.05, 0.02), unlit=True),
+          mesh("EyeGlowR", "Sphere", THORN_TIP, (-0.065, 0.19, -0.196), (0.05, 0.05, 0.02), unlit=True)],
+    hand=[node("Knife", (0, -0.06, -0.05), (-90, 0, 0), children=[
+        mesh("Grip", "Box", "#5A3A2A", (0, 0, 0), (0.05, 0.12, 0.05)),
+        mesh("Blade", "Box", "#DDE3EC", (0, 0.19, 0), (0.035, 0.27, 0.09))])])
+GUN_MODEL = lambda: enemy_model(
+    "PinGunController", ("#4E6B57", "#2F3D33", "#1E1B24", "#2F3D33"),
+    head=[mesh("Brows", "Box", TEXT, (0, 0.24, -0.165), (0.2, 0.03, 0.02))],
+    hand=[node("Gun", (0, -0.05, -0.08), children=[
+        mesh("Barrel", "Box", TEXT, (0, 0, -0.06), (0.07, 0.08, 0.32)),
+        mesh("Grip", "Box", TEXT, (0, -0.08, 0.05), (0.06, 0.13, 0.06)),
+        node("Muzzle", (0, 0, -0.24))])])
 
 
 def detector(name, behaviour, size, center=(0, 0.8, 0), extra=None):
@@ -224,7 +198,7 @@ def knife_prefab():
         {"type": "EnemyKnife", "m_CharacterPhysics": "", "m_PinDetector": "PinDetector",
          "m_VipDetector": "VipDetector", "m_Searcher": "Searcher"},
     ]), children=[
-        figure_model(KNIFE_LOOK),
+        KNIFE_MODEL(),
         detector("ObstacleDetector", "ObstacleDetector", **OBSTACLE_BOX),
         detector("PinDetector", "PinDetector", **PIN_BOX),
         detector("VipDetector", "VipDetector", **KNIFE_REACH_BOX),
@@ -237,9 +211,9 @@ def gun_prefab():
         {"type": "CharacterPhysics", "m_Animator": "Model", "m_Rigidbody": ""},
         {"type": "EnemyGun", "m_CharacterPhysics": "", "m_Searcher": "Searcher", "m_AnyDetector": "AnyDetector",
          "m_Collider": "", "m_BulletPrefab": "PinBullet",
-         "m_FirePosition": "Model/Hips/Spine/RightArm/RightHand/Gun/Muzzle"},
+         "m_FirePosition": "Model/" + BODY_HAND + "/Gun/Muzzle"},
     ]), children=[
-        figure_model(GUN_LOOK),
+        GUN_MODEL(),
         detector("AnyDetector", "AnyDetector", **TOUCH_BOX),
         node("Searcher", (0, 1.0, 0), components=[{"type": "Searcher", "m_LayerMast": ["Default", "Player"]}]),
     ])
@@ -255,16 +229,6 @@ def curve(path, prop, keys, interpolation="Smooth"):
     return {"path": path, "property": prop, "interpolation": interpolation, "keys": keys}
 
 
-HIPS = "Hips"
-SPINE = "Hips/Spine"
-HEAD = "Hips/Spine/Head"
-R_ARM = "Hips/Spine/RightArm"
-L_ARM = "Hips/Spine/LeftArm"
-L_LEG = "Hips/LeftLeg"
-R_LEG = "Hips/RightLeg"
-REST_HIPS = (0, 0.66, 0)
-
-
 def clip(loop, length, curves, events=None):
     c = {"type": "AnimationClip", "loop": loop, "length": length, "curves": curves}
     if events:
@@ -272,79 +236,24 @@ def clip(loop, length, curves, events=None):
     return c
 
 
-def rest_curves():
-    """Every bone back at rest, so a state shows the same pose whatever played before it."""
-    return [curve(HIPS, "localPosition", [key(0, *REST_HIPS)]),
-            curve(HIPS, "localEulerAngles", [key(0, 0, 0, 0)]),
-            curve(L_LEG, "localEulerAngles", [key(0, 0, 0, 0)]),
-            curve(R_LEG, "localEulerAngles", [key(0, 0, 0, 0)])]
+# The shared body's rest pose (hips height), for the enemies' own clips; the rest of their clips
+# are the couple's (assets/anim/couple).
+BODY_REST_HIPS = (0, 0.92, 0)
 
 
 def clips():
     out = {}
-    out["PinIdle"] = clip(True, 1.6, rest_curves() + [
-        curve(SPINE, "localEulerAngles", [key(0, 0, 0, 0), key(0.8, 4, 0, 0), key(1.6, 0, 0, 0)]),
-        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 0), key(0.8, -3, 4, 0), key(1.6, 0, 0, 0)]),
-        curve(R_ARM, "localEulerAngles", [key(0, 0, 0, 6), key(0.8, 0, 0, 9), key(1.6, 0, 0, 6)]),
-        curve(L_ARM, "localEulerAngles", [key(0, 0, 0, -6), key(0.8, 0, 0, -9), key(1.6, 0, 0, -6)]),
-    ])
-    out["PinWalk"] = clip(True, 0.6, [
-        curve(HIPS, "localPosition", [key(0, *REST_HIPS), key(0.15, 0, 0.71, 0), key(0.3, *REST_HIPS),
-                                      key(0.45, 0, 0.71, 0), key(0.6, *REST_HIPS)]),
-        curve(HIPS, "localEulerAngles", [key(0, 0, 0, 0)]),
-        curve(SPINE, "localEulerAngles", [key(0, 6, 0, 0)]),
-        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 0)]),
-        curve(L_LEG, "localEulerAngles", [key(0, 32, 0, 0), key(0.3, -32, 0, 0), key(0.6, 32, 0, 0)]),
-        curve(R_LEG, "localEulerAngles", [key(0, -32, 0, 0), key(0.3, 32, 0, 0), key(0.6, -32, 0, 0)]),
-        curve(R_ARM, "localEulerAngles", [key(0, 30, 0, 4), key(0.3, -30, 0, 4), key(0.6, 30, 0, 4)]),
-        curve(L_ARM, "localEulerAngles", [key(0, -30, 0, -4), key(0.3, 30, 0, -4), key(0.6, -30, 0, -4)]),
-    ])
-    out["PinFall"] = clip(True, 0.4, rest_curves() + [
-        curve(SPINE, "localEulerAngles", [key(0, -6, 0, 0)]),
-        curve(HEAD, "localEulerAngles", [key(0, -10, 0, 0)]),
-        curve(R_ARM, "localEulerAngles", [key(0, 0, 0, 150), key(0.2, 0, 0, 165), key(0.4, 0, 0, 150)]),
-        curve(L_ARM, "localEulerAngles", [key(0, 0, 0, -150), key(0.2, 0, 0, -165), key(0.4, 0, 0, -150)]),
-        curve(L_LEG, "localEulerAngles", [key(0, 20, 0, 0), key(0.2, -10, 0, 0), key(0.4, 20, 0, 0)]),
-        curve(R_LEG, "localEulerAngles", [key(0, -10, 0, 0), key(0.2, 20, 0, 0), key(0.4, -10, 0, 0)]),
-    ])
-    out["PinAttack"] = clip(True, 0.5, rest_curves() + [
-        curve(SPINE, "localEulerAngles", [key(0, 0, 0, 0), key(0.2, 12, 0, 0), key(0.5, 0, 0, 0)]),
-        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 0)]),
-        curve(R_ARM, "localEulerAngles", [key(0, -150, 0, 0), key(0.2, -60, 0, 0), key(0.5, -150, 0, 0)]),
-        curve(L_ARM, "localEulerAngles", [key(0, -40, 0, -10)]),
-    ])
-    out["PinDead"] = clip(False, 0.5, [
-        curve(HIPS, "localPosition", [key(0, *REST_HIPS), key(0.5, 0, 0.24, 0)]),
-        curve(HIPS, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, 88)]),
-        curve(SPINE, "localEulerAngles", [key(0, 0, 0, 0)]),
-        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, 10)]),
-        curve(R_ARM, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, 40)]),
-        curve(L_ARM, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, -70)]),
-        curve(L_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, -10)]),
-        curve(R_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, 8)]),
-    ])
     # A knife enemy dies walking, turned sideways to the camera: it falls on its back, along the
     # stage, where a fall to its side would point its legs out of the picture at the camera.
-    out["PinDeadBack"] = clip(False, 0.5, [
-        curve(HIPS, "localPosition", [key(0, *REST_HIPS), key(0.5, 0, 0.22, 0)]),
-        curve(HIPS, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, -86, 0, 0)]),
-        curve(SPINE, "localEulerAngles", [key(0, 0, 0, 0)]),
-        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, -10, 0, 0)]),
-        curve(R_ARM, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, 50)]),
-        curve(L_ARM, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 0, 0, -50)]),
-        curve(L_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 8, 0, 0)]),
-        curve(R_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, -6, 0, 0)]),
-    ])
-    out["PinDance"] = clip(True, 0.8, [
-        curve(HIPS, "localPosition", [key(0, *REST_HIPS), key(0.2, 0, 0.74, 0), key(0.4, *REST_HIPS),
-                                      key(0.6, 0, 0.74, 0), key(0.8, *REST_HIPS)]),
-        curve(HIPS, "localEulerAngles", [key(0, 0, -15, 0), key(0.4, 0, 15, 0), key(0.8, 0, -15, 0)]),
-        curve(SPINE, "localEulerAngles", [key(0, 0, 0, -6), key(0.4, 0, 0, 6), key(0.8, 0, 0, -6)]),
-        curve(HEAD, "localEulerAngles", [key(0, 0, 0, 8), key(0.4, 0, 0, -8), key(0.8, 0, 0, 8)]),
-        curve(R_ARM, "localEulerAngles", [key(0, 0, 0, 160), key(0.4, 0, 0, 120), key(0.8, 0, 0, 160)]),
-        curve(L_ARM, "localEulerAngles", [key(0, 0, 0, -120), key(0.4, 0, 0, -160), key(0.8, 0, 0, -120)]),
-        curve(L_LEG, "localEulerAngles", [key(0, 0, 0, 0), key(0.4, 0, 0, -8), key(0.8, 0, 0, 0)]),
-        curve(R_LEG, "localEulerAngles", [key(0, 0, 0, 8), key(0.4, 0, 0, 0), key(0.8, 0, 0, 8)]),
+    out["PinBodyDeadBack"] = clip(False, 0.5, [
+        curve("Hips", "localPosition", [key(0, *BODY_REST_HIPS), key(0.5, 0, 0.2, 0.05)]),
+        curve("Hips", "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 86, 0, 0)]),
+        curve("Hips/Spine", "localEulerAngles", [key(0, 0, 0, 0)]),
+        curve(BODY_HEAD, "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 10, 0, 0)]),
+        curve("Hips/Spine/RightArm", "localEulerAngles", [key(0, 0, 0, -6), key(0.5, 0, 0, -50)]),
+        curve("Hips/Spine/LeftArm", "localEulerAngles", [key(0, 0, 0, 6), key(0.5, 0, 0, 50)]),
+        curve("Hips/LeftUpLeg", "localEulerAngles", [key(0, 0, 0, 0), key(0.5, -8, 0, 0)]),
+        curve("Hips/RightUpLeg", "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 6, 0, 0)]),
     ])
     out["PinRopeTied"] = clip(True, 1.0, [
         curve("Coils", "localPosition", [key(0, 0, 0, 0)]),
@@ -360,9 +269,10 @@ def clips():
     return out
 
 
-def figure_controller(dead_clip):
-    states = [("Idle", "PinIdle"), ("Move", "PinWalk"), ("Attack", "PinAttack"), ("Dead", dead_clip),
-              ("Fall", "PinFall"), ("Dance", "PinDance")]
+def enemy_controller(dead_clip):
+    """The couple's clips switched on "state" as every pin figure's are, with the enemy's own death."""
+    states = [("Idle", "Couple_Idle"), ("Move", "Couple_Walk"), ("Attack", "Couple_Attack"), ("Dead", dead_clip),
+              ("Fall", "Couple_Fall"), ("Dance", "Couple_Dance")]
     return {
         "type": "AnimatorController",
         "parameters": [{"name": "state", "kind": "Int"}],
@@ -384,7 +294,8 @@ def controllers():
                          "conditions": [{"parameter": "unlock", "mode": "If"}]}],
     }
     bubble = {"type": "AnimatorController", "states": [{"name": "Float", "clip": "PinBubbleFloat"}]}
-    return {"PinFigureController": figure_controller("PinDead"), "PinKnifeController": figure_controller("PinDeadBack"),
+    # The gun dies where it stands, facing the camera: the couple's fall to the side shows it.
+    return {"PinGunController": enemy_controller("Couple_Dead"), "PinKnifeController": enemy_controller("PinBodyDeadBack"),
             "PinRopeController": rope, "PinBubbleController": bubble}
 
 

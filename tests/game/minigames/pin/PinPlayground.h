@@ -87,7 +87,7 @@ class PinPlayground {
     capsule->SetRadius(0.25F);
     capsule->SetHeight(1.6F);
     auto* animator = object->AddComponent<Engine::Animator>();
-    animator->SetController("PinFigureController");
+    animator->SetController("CoupleController");
     auto* physics = object->AddComponent<Game::Pin::CharacterPhysics>();
     physics->m_Rigidbody = body;
     physics->Setup(animator);
