@@ -291,7 +291,7 @@ def interiors():
             x += 0.14
     shelf.append(sphere("Globe", (0.24, 1.4, 0), (0.26, 0.26, 0.26), "#5CC8FF"))
     yield "03", (-2.25, 0, 0.6), 90, shelf
-    yield "04", (1.7, 0, 0.3), 0, [  # the flower pot from the flower date
+    yield "04", (-0.35, 0, 2.15), 0, [  # the flower pot from the flower date
         cylinder("Pot", (0, 0.18, 0), 0.17, 0.36, "#FFFFFF"),
         cylinder("Band", (0, 0.26, 0), 0.175, 0.06, "#FF8FB1"),
         cylinder("StemA", (0, 0.55, 0), 0.02, 0.5, "#3BB877"),
@@ -303,7 +303,7 @@ def interiors():
         sphere("Leaf", (0.06, 0.45, -0.04), (0.16, 0.06, 0.1), "#4CD28A", (0, 0, 30)),
     ]
     brown, light = "#B07A4F", "#E0B48A"
-    yield "05", (-1.75, 0, 1.0), 25, [  # teddy bear, sitting
+    yield "05", (-1.55, 0, 0.0), 25, [  # teddy bear, sitting
         sphere("Body", (0, 0.3, 0), (0.42, 0.48, 0.36), brown),
         sphere("Belly", (0, 0.28, -0.14), (0.26, 0.3, 0.1), light),
         sphere("Head", (0, 0.7, 0), (0.34, 0.32, 0.3), brown),
