@@ -160,6 +160,8 @@ void DebugOptions::ReloadLevel() {
     Log::Info("debug: stage {} is outside the stages of '{}'; stage {} is played", GameManager::stage, level->scene,
               stage);
   GameManager::stage = stage;
+  // A saved level outside the table has just been replaced by level 1: that is kept too.
+  Save();
   GameManager::LoadLevel(*level);
 }
 

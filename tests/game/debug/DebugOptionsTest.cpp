@@ -114,6 +114,14 @@ TEST_F(DebugOptionsTest, ATypedStageIsKeptInsideTheScenesStageTableAndPlayedAtOn
   EXPECT_EQ(Reloaded(), std::vector<int>{1});
 }
 
+TEST_F(DebugOptionsTest, AStageWriteOnASavedLevelOutsideTheTableSavesTheLevelItPlays) {
+  SaveData::SetLevel(50);
+  SaveData::Apply();
+  Write("Stage", "2");
+  EXPECT_EQ(OnDisk(SaveData::Level), 1);
+  EXPECT_EQ(Reloaded(), std::vector<int>{2});
+}
+
 TEST_F(DebugOptionsTest, ALevelChangeKeepsTheStageInsideTheNewScenesTable) {
   LevelStages::Register("TestLevel", [] { return 4; });
   GameManager::stage = 12;
