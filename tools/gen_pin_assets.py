@@ -135,7 +135,7 @@ def boy_prefab():
     return node("Boy", tag="Player", layer="Player", components=body_components([
         {"type": "CharacterPhysics", "m_Rigidbody": "", "m_ObstacleDetector": "ObstacleDetector"},
         {"type": "Bodyguard", "m_CharacterPhysics": "", "m_SkinParent": "SkinParent",
-         "m_RuntimeAnimatorController": "CoupleController", "m_BaseSkins": ["BaseSkin"],
+         "m_RuntimeAnimatorController": "PinBoyController", "m_BaseSkins": ["BaseSkin"],
          "m_skinPrefab": "PinBoySkin", "m_PinDetector": "PinDetector", "m_AnyDetector": "AnyDetector",
          "m_Searcher": "Searcher", "m_bWaitPin": False, "m_Direction": "Right"},
         # He collects the bonus variant's money with his body.
@@ -243,8 +243,8 @@ BODY_REST_HIPS = (0, 0.92, 0)
 
 def clips():
     out = {}
-    # A knife enemy dies walking, turned sideways to the camera: it falls on its back, along the
-    # stage, where a fall to its side would point its legs out of the picture at the camera.
+    # A knife enemy or the boy dies walking, turned sideways to the camera: he falls on his back, along
+    # the stage, where a fall to his side would point his legs out of the picture at the camera.
     out["PinBodyDeadBack"] = clip(False, 0.5, [
         curve("Hips", "localPosition", [key(0, *BODY_REST_HIPS), key(0.5, 0, 0.2, 0.05)]),
         curve("Hips", "localEulerAngles", [key(0, 0, 0, 0), key(0.5, 86, 0, 0)]),
@@ -270,7 +270,7 @@ def clips():
 
 
 def enemy_controller(dead_clip):
-    """The couple's clips switched on "state" as every pin figure's are, with the enemy's own death."""
+    """The couple's clips switched on "state" as every pin figure's are, with a death of the figure's own."""
     states = [("Idle", "Couple_Idle"), ("Move", "Couple_Walk"), ("Attack", "Couple_Attack"), ("Dead", dead_clip),
               ("Fall", "Couple_Fall"), ("Dance", "Couple_Dance")]
     return {
@@ -295,7 +295,9 @@ def controllers():
     }
     bubble = {"type": "AnimatorController", "states": [{"name": "Float", "clip": "PinBubbleFloat"}]}
     # The gun dies where it stands, facing the camera: the couple's fall to the side shows it.
+    # The boy too dies walking (a shot, a thorn); the girl dies standing, tied, and keeps the couple's own.
     return {"PinGunController": enemy_controller("Couple_Dead"), "PinKnifeController": enemy_controller("PinBodyDeadBack"),
+            "PinBoyController": enemy_controller("PinBodyDeadBack"),
             "PinRopeController": rope, "PinBubbleController": bubble}
 
 
