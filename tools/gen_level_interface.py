@@ -128,7 +128,7 @@ def result_variant(name, relation=False):
         # over the bottom of the screen (nearly half of a tall phone), and the ad takes the taps it covers.
         button("RelationReward", (560, 140) if not relation else (460, 140), (0, 315) if not relation else (-235, 315),
                SECONDARY, "result_boost_button.png", "RESULT_RELATION_BOOST", base + "/RelationReward",
-               label_offset=-30, extra=[movie_mark((210, 0) if not relation else (165, 0))]),
+               extra=[movie_mark((210, 0) if not relation else (165, 0))]),
     ]
     # The gift gauge: the gift's picture dimmed, filled in full colour from the bottom.
     first = node("First", [rect((0, 0), stretch=True)], [
@@ -147,7 +147,7 @@ def result_variant(name, relation=False):
         image("CoinIcon", (84, 84), (-80, -425), picture="result_coin.png"),
         text("Coins", (200, 100), (75, -425), 80, COIN_RIM, value="10", align="MiddleLeft"),
         button("Claim", (620, 160), (0, -565), PRIMARY, "result_button.png", None, base + "/Second/Claim",
-               label_size=60, label_offset=-20, extra=[movie_mark((240, 0), 64, follow_switch=False)]),
+               label_size=60, extra=[movie_mark((240, 0), 64, follow_switch=False)]),
         text("NoThanks", (420, 90), (0, -715), 48, MUTED, key="RESULT_NO_THANKS", raycast=True),
     ])
     children = header + [first, second]
@@ -223,7 +223,7 @@ def interface():
     room["components"][0].update({"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]})
     room["components"].append({"type": "RoomButton", "roomButton": "Room", "text": "Room/Label"})
     skip = button("Skip", (300, 140), (-48, -48), SECONDARY, "result_level_button.png", "LEVEL_SKIP", "Skip",
-                  label_offset=-30, extra=[movie_mark((95, 0), 56)])
+                  extra=[movie_mark((100, 0), 56)])
     skip["components"][0].update({"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1]})
     skip["components"].append({"type": "SkipButton", "button": "Skip"})
     purpose = node("Purpose", [rect((960, 90), (0, -250), anchor=(0.5, 1))] + label(44, TEXT, "LEVEL_PURPOSE"))
