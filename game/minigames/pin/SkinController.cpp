@@ -2,8 +2,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/task/TaskSystem.h"
-#include "engine/task/Waits.h"
 #include "game/flow/ModelController.h"
 #include "game/minigames/pin/Ragdoll.h"
 #include "game/minigames/pin/Rope.h"
@@ -13,13 +11,6 @@ VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::SkinController, "SkinController")
 namespace Velmora::Game::Pin {
 
 using namespace Velmora::Engine;
-
-namespace {
-Task AnnounceNextFrame(Ref<SkinController> self, std::function<void()> loaded) {
-  co_await NextFrame();
-  if (self) loaded();
-}
-}  // namespace
 
 Transform* FindFirstNamed(Transform& root, std::string_view name) {
   for (Transform* child : root.Children()) {
@@ -37,16 +28,13 @@ void SetLayerRecursively(GameObject& object, int layer) {
 void SkinController::Awake() {
   if (Rope* held = rope.Get()) held->GetGameObject().SetActive(false);
   if (GameObject* gun = _gun.Get()) gun->SetActive(false);
-  if (ModelController* character = modelCtrl.Get()) {
+  if (ModelController* character = modelCtrl.Get())
     character->OnSkinLoadedAsObservable().Subscribe([this](Unit) { OnSkinLoaded(); }).AddTo(*this);
-    return;
-  }
-  StartTask(AnnounceNextFrame(this, [this] { OnSkinLoaded(); }), this);
 }
 
 void SkinController::OnSkinLoaded() {
   ModelController* character = modelCtrl.Get();
-  GameObject* shown = character != nullptr ? character->GetModel() : model.Get();
+  GameObject* shown = character != nullptr ? character->GetModel() : nullptr;
   if (shown == nullptr) return;
   animator = shown->GetComponentInChildren<Animator>(true);
   if (Animator* found = animator.Get(); found != nullptr && animCtrl) found->SetController(animCtrl);
@@ -75,7 +63,6 @@ void SkinController::SetGunActive(bool active) {
 
 void SkinController::Describe(Fields<SkinController>& f) {
   f.Field("modelCtrl", &SkinController::modelCtrl)
-      .Field("model", &SkinController::model)
       .Field("_gun", &SkinController::_gun)
       .Field("ragdoll", &SkinController::ragdoll)
       .Field("rope", &SkinController::rope)

@@ -1,12 +1,8 @@
-// The holder a pin figure's look is loaded into: it takes the model's
-// animator once the model is there and gives it the pin's controller (clips
-// switched on "state"), puts the whole look on the figure's layer, and hangs
-// the rope on the model's spine so that it follows the body.
-//
-// The look is either the skin the player chose, loaded by `modelCtrl` (the
-// boy's or the girl's character, which follows the saved skin), and taken
-// each time a skin model has loaded; or a model placed under `model` in the
-// template, which counts as loaded one frame after the holder wakes.
+// The holder a pin figure's look is loaded into: the skin the player chose,
+// loaded by `modelCtrl` (the boy's or the girl's character). Each time a skin
+// model has loaded it takes the model's animator and gives it the pin's
+// controller (clips switched on "state"), puts the whole look on the figure's
+// layer, and hangs the rope on the model's spine so that it follows the body.
 #pragma once
 
 #include <memory>
@@ -31,10 +27,8 @@ class SkinController final : public Engine::Behaviour {
  public:
   static constexpr int KeepLayers = -1;
 
-  // The character that loads the chosen skin; when unset, `model` is the look.
+  // The character that loads the chosen skin.
   Engine::Ref<ModelController> modelCtrl;
-  // The model of the look, for a template without a skin of its own.
-  Engine::Ref<Engine::GameObject> model;
   Engine::Ref<Engine::GameObject> _gun;
   Engine::Ref<Ragdoll> ragdoll;
   Engine::Ref<Rope> rope;
