@@ -124,6 +124,8 @@ const std::vector<Spec>& Specs() {
          o.monkeyWeights.push_back(v);
          return std::string();
        }},
+      {"--debug-panel", nullptr, "open the debug options panel (F2) in the window from the start",
+       [](Options& o, const std::string&) { o.debugPanel = true; return std::string(); }},
       {"--help", nullptr, "show this help",
        [](Options& o, const std::string&) { o.help = true; return std::string(); }},
   };

@@ -35,6 +35,7 @@ struct Options {
   bool stateHash = false;  // automation: print a hash of the final state
   std::optional<int> stage;  // the stage a level scene started with --scene plays
   bool losing = false;       // pin-play: the stage's losing lines instead of its solution
+  bool debugPanel = false;   // open the debug options panel (F2) in the window from the start
   bool monkey = false;       // play by itself with random input and report what it saw
   std::optional<double> stuckSeconds;  // monkey: how long without a visible step counts as stuck
   std::vector<std::string> monkeyWeights;  // monkey: "NAME=WEIGHT" for a kind of gesture

@@ -28,9 +28,24 @@ void LimitScreenshotRun(Options& options) {
 
 class WindowPresenter {
  public:
-  WindowPresenter(Gl::RenderDevice& device, World& world)
+  WindowPresenter(Gl::RenderDevice& device, World& world, bool debugPanel)
       : m_device(device), m_overlay(device.Window()), m_events(world) {
     m_lastFrame = Clock::now();
+    m_overlay.SetOptionsVisible(debugPanel);
+  }
+
+  bool OverlayShown() const { return m_overlay.Visible() || m_overlay.OptionsVisible(); }
+
+  // The frame as the window shows it, the debug overlay and panel included.
+  bool SaveScreenshot(World& world, const std::string& path) {
+    const auto [width, height] = m_device.Window().PixelSize();
+    m_device.Window().MakeCurrent();
+    m_figures.stats = m_device.Renderer().Render(world, width, height);
+    m_device.Renderer().Frame().Bind();
+    m_overlay.Draw(world, m_figures);
+    if (!Gl::WritePng(path, width, height, m_device.Renderer().Frame().ReadPixels())) return false;
+    Log::Info("screenshot written to {} ({}x{}, with the debug overlay)", path, width, height);
+    return true;
   }
 
   // After every frame: draw, show, take events, wait. False stops the run.
@@ -133,9 +148,13 @@ int RunInWindow(Runner& runner) {
     return *speakers;
   });
   if (!runner.Start()) return 1;
-  WindowPresenter presenter(*device, runner.GetWorld());
+  WindowPresenter presenter(*device, runner.GetWorld(), options.debugPanel);
   runner.AddFrameObserver([&presenter](World& world) { return presenter.AfterFrame(world); });
-  const int code = WriteScreenshotIfAsked(runner, runner.Loop());
+  int code = runner.Loop();
+  if (!options.screenshot.empty() && presenter.OverlayShown())
+    code = presenter.SaveScreenshot(runner.GetWorld(), options.screenshot) ? code : 1;
+  else
+    code = WriteScreenshotIfAsked(runner, code);
   AudioSystem::SetDeviceFactory(nullptr);
   Gl::RenderDevice::Close();
   return code;

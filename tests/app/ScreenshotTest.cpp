@@ -82,6 +82,27 @@ TEST_P(ScreenshotTest, WritesTheLastFrameAtTheAskedSize) {
 INSTANTIATE_TEST_SUITE_P(Runs, ScreenshotTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Headless" : "Window"; });
 
+// In a window, a screenshot shows what the window shows: with --debug-panel, the options panel over the frame.
+class DebugPanelScreenshotTest : public ScreenshotTest {};
+
+TEST_F(DebugPanelScreenshotTest, AWindowScreenshotShowsTheDebugOptionsPanelOpenedFromTheStart) {
+  const fs::path plain = dir / "plain.png";
+  const fs::path panel = dir / "panel.png";
+  const std::string run = "--scene RenderShapes --frames 5 --size 540x960 --screenshot ";
+  ASSERT_EQ(Run(run + plain.string()), 0);
+  ASSERT_EQ(Run("--debug-panel " + run + panel.string()), 0);
+  const auto a = ReadPng(plain);
+  const auto b = ReadPng(panel);
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(a->rgba.size(), b->rgba.size());
+  // The panel sits at the left, from 30 % of the height down; the rest of the frame is the same.
+  int changedInPanel = 0;
+  for (int y = 300; y < 600; ++y)
+    for (int x = 20; x < 400; ++x) changedInPanel += a->At(x, y) != b->At(x, y) ? 1 : 0;
+  EXPECT_GT(changedInPanel, 300 * 380 / 2);
+  EXPECT_EQ(a->At(530, 950), b->At(530, 950));
+}
+
 TEST(SizeOptionTest, AcceptsWidthByHeightAndRefusesTheRest) {
   const struct {
     const char* value;
