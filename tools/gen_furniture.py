@@ -326,7 +326,7 @@ def interiors():
         box("MinuteHand", (0.08, 0, -0.04), (0.2, 0.03, 0.01), "#3A2E39"),
         sphere("Pin", (0, 0, -0.045), (0.05, 0.05, 0.01), "#FFC83D"),
     ]
-    yield "07", (-ROOM_HALF_WIDTH + 0.05, 1.7, 1.7), 90, [  # a framed picture of the couple's first date
+    yield "07", (-1.45, 2.2, BACK_WALL_Z - 0.08), 0, [  # a framed picture of the couple's first date
         box("Frame", (0, 0, 0.02), (0.8, 0.62, 0.04), "#FFC83D"),
         box("Picture", (0, 0, -0.005), (0.68, 0.5, 0.02), "#BFE9FF"),
         sphere("Sun", (0.2, 0.12, -0.02), (0.14, 0.14, 0.01), "#FFE27A"),

@@ -14,6 +14,7 @@
 #include "game/room/FurniturePrefabController.h"
 #include "game/room/InteriorPrefabController.h"
 #include "game/room/RoomScene.h"
+#include "game/room/SkinImageUI.h"
 #include "game/services/AdManager.h"
 #include "tests/common/UiTestKit.h"
 #include "tests/game/flow/FlowHarness.h"
@@ -268,6 +269,24 @@ TEST_F(RoomSceneTest, AFurniturePurchaseInThePanelIsInTheRoomInTheNextFrame) {
   EXPECT_EQ(SaveData::Coin(), 0);
   Frames(1);
   EXPECT_EQ(Shown(Object("Room/Table")), std::vector<std::string>{"Furniture_Table02"});
+}
+
+TEST_F(RoomSceneTest, ASkinWornInThePanelIsOnTheGirlInTheNextFrame) {
+  Launch();
+  SaveData::UnlockSkin("girl_03");
+  world->LoadSceneNow("Room");
+  Frames(1);
+  auto& shop = *world->FindObjectOfType<RoomScene>()->skinShopController.Get();
+  Click("Canvas/RoomUI/SkinButton");
+  Frames(1);
+  Room::SkinImageUI* cell = nullptr;
+  for (const auto& ui : shop.femaleSkinUIs)
+    if (ui.Get()->currentData->name == "girl_03") cell = ui.Get();
+  ASSERT_NE(cell, nullptr);
+  cell->uiButton.Get()->Click();
+  Frames(1);
+  EXPECT_EQ(Object("Girl").GetComponent<Game::ModelController>()->GetModel()->Name(), "girl_03");
+  EXPECT_EQ(Object("Boy").GetComponent<Game::ModelController>()->GetModel()->Name(), "boy_01");
 }
 
 TEST_F(RoomSceneTest, TheRoomsButtonsCarryBadgesForWhatTheCoinsCanBuy) {
