@@ -53,6 +53,23 @@ TEST(MonkeyRun, TheWeightsSteerTheGestures) {
   EXPECT_NE(blind.ToText().find("gesture weights: targetTap 0, targetDrag 0, looseTap 12"), std::string::npos);
 }
 
+// The exit panel's quit closes the game; the monkey launches it again on the
+// same save, and the returning player goes to the room, as after a restart.
+TEST(MonkeyRun, AGameThatClosesItselfIsLaunchedAgainOnTheSameSave) {
+  const App::MonkeyReport report = Play(8, 3000, {"back=300"});
+  EXPECT_TRUE(report.Clean()) << report.ToText();
+  EXPECT_GT(report.quitsByGame, 0) << report.ToText();
+  EXPECT_EQ(report.launches, report.quitsByGame + 1);
+  const auto loaded = [&](const std::string& name) {
+    const auto it = std::find_if(report.scenes.begin(), report.scenes.end(),
+                                 [&](const App::SceneVisit& v) { return v.name == name; });
+    return it == report.scenes.end() ? 0 : it->loads;
+  };
+  EXPECT_EQ(loaded("Loading"), report.launches);
+  EXPECT_EQ(loaded("Introduction"), 1) << "only the first launch is a first launch";
+  EXPECT_GE(loaded("Room"), report.quitsByGame);
+}
+
 TEST(MonkeyCommand, ExitsCleanOnTheShippedGame) {
   const ChildResult run = RunVelmora({"--headless", "--monkey", "--frames", "900", "--seed", "3"});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
