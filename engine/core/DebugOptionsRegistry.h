@@ -29,7 +29,9 @@ struct DebugOption {
   // Within a category, lower first; equal priorities keep their registration order.
   int sortPriority = 0;
   std::vector<std::string> choices;  // Choice
-  std::function<DebugValue()> get;   // every kind but Action
+  // String: values the panel offers to pick from (typing any other text stays possible).
+  std::function<std::vector<std::string>()> suggestions;
+  std::function<DebugValue()> get;  // every kind but Action
   std::function<void(const DebugValue&)> set;
   std::function<void()> run;  // Action
 };

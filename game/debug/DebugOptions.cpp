@@ -61,11 +61,13 @@ DebugOption Number(DebugOptions& record, const char* name, const char* category,
           .set = [&record, set](const DebugValue& v) { (record.*set)(std::get<float>(v)); }};
 }
 
-DebugOption Text(DebugOptions& record, const char* name, const char* category, std::string (DebugOptions::*get)() const,
+// A skin option: the text typed, or a skin of that side picked from the table in force.
+DebugOption Skin(DebugOptions& record, const char* name, bool boy, std::string (DebugOptions::*get)() const,
                  void (DebugOptions::*set)(const std::string&)) {
   return {.name = name,
-          .category = category,
+          .category = "Game",
           .kind = DebugOptionKind::String,
+          .suggestions = [boy] { return DebugOptions::SkinNames(boy); },
           .get = [&record, get] { return DebugValue((record.*get)()); },
           .set = [&record, set](const DebugValue& v) { (record.*set)(std::get<std::string>(v)); }};
 }
@@ -91,8 +93,8 @@ Engine::DebugOptionSet DebugOptions::Options() {
           Integer(record, "Relation", "Game", &DebugOptions::Relation, &DebugOptions::SetRelation),
           Number(record, "RelationGauge", "Game", &DebugOptions::RelationGauge, &DebugOptions::SetRelationGauge),
           Number(record, "GiftGauge", "Game", &DebugOptions::GiftGauge, &DebugOptions::SetGiftGauge),
-          Text(record, "BoySkin", "Game", &DebugOptions::BoySkin, &DebugOptions::SetBoySkin),
-          Text(record, "GirlSkin", "Game", &DebugOptions::GirlSkin, &DebugOptions::SetGirlSkin),
+          Skin(record, "BoySkin", true, &DebugOptions::BoySkin, &DebugOptions::SetBoySkin),
+          Skin(record, "GirlSkin", false, &DebugOptions::GirlSkin, &DebugOptions::SetGirlSkin),
           {.name = "EnableAds",
            .category = "Advertising",
            .kind = DebugOptionKind::Bool,
@@ -144,6 +146,13 @@ int DebugOptions::Stage() const { return GameManager::stage; }
 void DebugOptions::SetStage(int stage) {
   GameManager::stage = stage;
   ReloadLevel();
+}
+
+std::vector<std::string> DebugOptions::SkinNames(bool boy) {
+  std::vector<std::string> names;
+  for (const SkinData& skin : SkinMasterPack::Get()->All())
+    if (boy ? skin.IsBoy() : skin.IsGirl()) names.push_back(skin.name);
+  return names;
 }
 
 int DebugOptions::ClampStage(const std::string& scene, int stage) {

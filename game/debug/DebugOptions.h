@@ -16,6 +16,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/DebugOptionsRegistry.h"
 #include "engine/core/SystemLanguage.h"
@@ -67,6 +68,8 @@ class DebugOptions {
   void UnlockAllSkin();
   void SendTestNotification();
 
+  // The skins of the table in force for the boy (or the girl), in table order.
+  static std::vector<std::string> SkinNames(bool boy);
   // The stage of a level scene kept inside its stage table (1 or more when
   // the scene does not tell its count).
   static int ClampStage(const std::string& scene, int stage);

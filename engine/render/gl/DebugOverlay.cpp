@@ -130,8 +130,21 @@ void DrawOption(const DebugOption& option, int index) {
       std::array<char, 256> buffer{};
       const std::string text = std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : "";
       text.copy(buffer.data(), buffer.size() - 1);
-      if (ImGui::InputText(label, buffer.data(), buffer.size(), ImGuiInputTextFlags_EnterReturnsTrue))
+      if (!option.suggestions) {
+        if (ImGui::InputText(label, buffer.data(), buffer.size(), ImGuiInputTextFlags_EnterReturnsTrue))
+          write(std::string(buffer.data()));
+        break;
+      }
+      // The text field with a list to pick from beside it.
+      ImGui::SetNextItemWidth(ImGui::CalcItemWidth() - ImGui::GetFrameHeight() - ImGui::GetStyle().ItemInnerSpacing.x);
+      if (ImGui::InputText("##text", buffer.data(), buffer.size(), ImGuiInputTextFlags_EnterReturnsTrue))
         write(std::string(buffer.data()));
+      ImGui::SameLine(0.0F, ImGui::GetStyle().ItemInnerSpacing.x);
+      if (ImGui::BeginCombo(label, nullptr, ImGuiComboFlags_NoPreview)) {
+        for (const std::string& suggestion : option.suggestions())
+          if (ImGui::Selectable(suggestion.c_str(), suggestion == text)) write(suggestion);
+        ImGui::EndCombo();
+      }
       break;
     }
     case DebugOptionKind::Choice: {

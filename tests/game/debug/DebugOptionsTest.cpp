@@ -180,6 +180,14 @@ TEST_F(DebugOptionsTest, ASkinMustBeARowOfTheSkinTableForTheRightSide) {
   }
 }
 
+TEST_F(DebugOptionsTest, ThePanelOffersTheSkinsOfEachSideToPickFrom) {
+  const auto boy = DebugOptionsRegistry::Find("BoySkin");
+  const auto girl = DebugOptionsRegistry::Find("GirlSkin");
+  ASSERT_TRUE(boy && boy->suggestions && girl && girl->suggestions);
+  EXPECT_EQ(boy->suggestions(), (std::vector<std::string>{"boy_01", "boy_02", "boy_03"}));
+  EXPECT_EQ(girl->suggestions(), (std::vector<std::string>{"girl_01", "girl_02"}));
+}
+
 TEST_F(DebugOptionsTest, UnlockAllSkinTwiceLeavesEachSkinOnceAndResetsTheGift) {
   SaveData::SetGiftGauge(0.5F);
   ASSERT_EQ(SaveData::GiftSkin(), "girl_02");
