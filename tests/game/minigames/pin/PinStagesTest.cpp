@@ -8,13 +8,18 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Validation.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "game/flow/ModelController.h"
 #include "game/flow/SaveData.h"
 #include "game/minigames/pin/Bodyguard.h"
+#include "game/minigames/pin/Pin.h"
 #include "game/minigames/pin/PinScene.h"
 #include "game/minigames/pin/PinSolutionPlayer.h"
 #include "game/minigames/pin/PinStageSolution.h"
 #include "game/minigames/pin/SkinController.h"
+#include "game/minigames/pin/Stage.h"
 #include "game/minigames/pin/StageMaster.h"
 #include "game/minigames/pin/VIP.h"
 #include "tests/common/ChildProcess.h"
@@ -65,6 +70,31 @@ TEST_P(ShippedPinStage, EveryLosingLineLosesIt) {
     EXPECT_EQ(report.outcome, PinOutcome::GameOver) << line.name << ": " << report.Describe();
     EXPECT_THAT(report.Mismatches(line, PinOutcome::GameOver), ::testing::IsEmpty())
         << line.name << ": " << report.Describe();
+  }
+}
+
+// A player must see every pin's ring handle whole to know which way it slides.
+TEST_P(ShippedPinStage, EveryPinsHandleShowsWholeOnAPortraitScreen) {
+  ShippedStages();
+  PinSolutionPlayer player(GetParam(), PinLine{});
+  ASSERT_TRUE(player.Start());
+  Engine::Camera* camera = Engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  const Stage* stage = player.Scene()->GetStage();
+  ASSERT_FALSE(stage->GetPins().empty());
+  constexpr float kRingRadius = 0.45F;
+  for (const auto& pin : stage->GetPins()) {
+    const Engine::Transform* grip = pin->GetTransform().Find("Grip");
+    ASSERT_NE(grip, nullptr) << pin->Name();
+    for (const Engine::Vector3 offset :
+         {Engine::Vector3(-kRingRadius, 0.0F, 0.0F), Engine::Vector3(kRingRadius, 0.0F, 0.0F),
+          Engine::Vector3(0.0F, -kRingRadius, 0.0F), Engine::Vector3(0.0F, kRingRadius, 0.0F)}) {
+      const Engine::Vector3 at = camera->WorldToScreenPoint(grip->Position() + offset);
+      EXPECT_GE(at.x, 0.0F) << pin->Name();
+      EXPECT_LE(at.x, static_cast<float>(Engine::Screen::Width())) << pin->Name();
+      EXPECT_GE(at.y, 0.0F) << pin->Name();
+      EXPECT_LE(at.y, static_cast<float>(Engine::Screen::Height())) << pin->Name();
+    }
   }
 }
 
