@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/flow/SaveData.h"
+#include "game/flow/SoundsManager.h"
 #include "game/meta/SkinMasterPack.h"
 #include "game/room/FurnitureMaster.h"
 #include "game/services/AdManager.h"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr const char* kTabPlaque = "extra_fail";
 constexpr const char* kPagePlaque = "extra_win";
+
+// A purchase answers with the coin sound (a refused tap stays silent).
+void PlayPaid() {
+  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_coinSound();
+}
 
 template <class Cell>
 void ShowCells(const std::vector<Ref<Cell>>& cells, bool shown) {
@@ -150,6 +156,7 @@ void SkinShopController::SkinBuyingDetector(const SkinData& skin) {
       SaveData::UnlockSkin(skin.name);
       SetAvatarSkin(skin);
       SaveData::Apply();
+      PlayPaid();
       return;
   }
 }
@@ -172,6 +179,7 @@ void SkinShopController::FurnitureBuyingDetector(const FurnitureData& furniture)
       SaveData::UnlockFurniture(furniture.type, furniture.name);
       SaveData::SetFurniture(furniture.type, furniture.name);
       SaveData::Apply();
+      PlayPaid();
       return;
   }
 }

@@ -93,6 +93,7 @@ class ShopTest : public ServicesTest {
 
   // The shipped panels under a canvas; the controller has started.
   Room::SkinShopController& Build() {
+    Engine::Instantiate(*Engine::Prefab::Load("SoundsManager"));
     Engine::Canvas& canvas = MakeCanvas(*world);
     auto prefab = Engine::Prefab::Load("Shops");
     if (!prefab) throw std::runtime_error("no Shops prefab");
@@ -132,7 +133,15 @@ class ShopTest : public ServicesTest {
     Tap(*world, Engine::RectTransform::Of(target.GetGameObject()).ScreenRect().Center());
   }
 
-  // Values written to disk since the last call.
+  // Coin sounds played since the last call.
+  int CoinSounds() {
+    int played = 0;
+    for (const auto& record : Engine::EventLog::History())
+      if (record.type == "sound" && record.data.value("op", "") == "play" && record.data.value("clip", "") == "coin")
+        ++played;
+    return played;
+  }
+  // Values written to disk since the last call (the history starts again).
   int SaveWrites() {
     int writes = 0;
     for (const auto& record : Engine::EventLog::History())

@@ -78,12 +78,14 @@ TEST_F(SkinShopControllerTest, ExactlyThePriceBuysDownToNoCoinsAndOneCoinLessDoe
     EXPECT_EQ(SaveData::Coin(), price - 1);
     EXPECT_FALSE(Unlocked(item));
     EXPECT_FALSE(Chosen(item));
+    EXPECT_EQ(CoinSounds(), 0);
     EXPECT_EQ(SaveWrites(), 0);
 
     SaveData::SetCoin(price);
     Frames(1);
     EXPECT_EQ(cell.priceText.Get()->color, ShopCell::PriceColor);
     TapOn(cell);
+    EXPECT_EQ(CoinSounds(), 1);
     EXPECT_EQ(SaveData::Coin(), 0);
     EXPECT_TRUE(Chosen(item));
     EXPECT_TRUE(Shown(cell.selectedImage));
