@@ -356,5 +356,34 @@ TEST_F(SkinShopControllerTest, APageAskedForBeforeTheShopStartsFindsItsCellsAndS
   for (const auto& ref : shop.femaleSkinUIs) EXPECT_TRUE(ref.Get()->GetGameObject().ActiveSelf());
 }
 
+TEST_F(SkinShopControllerTest, ALongCategoryScrollsAndACellDraggedIntoViewBuysByATap) {
+  // Sixteen decorations: four rows of five where the list shows two.
+  auto furniture = ShopFurniture();
+  for (int i = 10; i < 23; ++i) furniture.push_back({"Interior", std::to_string(i), 100});
+  assets.Write("tables/FurnitureMaster.json", FurnitureTable(furniture));
+  assets.Use();
+  SaveData::SetCoin(100);
+  SkinShopController& shop = Build();
+  ShowPanel(shop, false);
+  shop.SetFurnitureButtonState(FurnitureEnum::Interior);
+  Frames(2);
+  FurnitureImageUI& last = FurnitureCell(shop, FurnitureEnum::Interior, "22");
+  auto& list = Engine::RectTransform::Of(shop.furnitureUIRootTransform.Get()->Parent()->GetGameObject());
+  auto& cell = Engine::RectTransform::Of(last.GetGameObject());
+  ASSERT_LT(cell.ScreenRect().Center().y, list.ScreenRect().y) << "starts below the list";
+  TapOn(last);
+  EXPECT_FALSE(SaveData::IsUnlockedFurniture(FurnitureEnum::Interior, "22")) << "hidden under the list's edge";
+
+  const Engine::Vector2 from = list.ScreenRect().Center();
+  DragAlong(*world, from,
+            {from + Engine::Vector2(0, 100), from + Engine::Vector2(0, 200), from + Engine::Vector2(0, 320)});
+  Frames(1);
+  EXPECT_GE(cell.ScreenRect().y, list.ScreenRect().y - 0.5F) << "the last row has come up whole";
+  EXPECT_TRUE(SaveData::GetInteriorPutData().empty()) << "the drag bought nothing";
+  TapOn(last);
+  EXPECT_TRUE(SaveData::IsUnlockedFurniture(FurnitureEnum::Interior, "22"));
+  EXPECT_EQ(SaveData::Coin(), 0);
+}
+
 }  // namespace
 }  // namespace Velmora::Tests
