@@ -89,12 +89,15 @@ TEST_F(GameSceneBaseTest, AClaimPaysTenTimesTheMultiplierAtTheArrowPlusFiftyForA
     Engine::Vector3 p = arrow.LocalPosition();
     p.x = c.arrowFromMiddle;
     arrow.SetLocalPosition(p);
+    // Counted by its stream: once it has fired the next level replaces the screen.
+    int nextLevels = 0;
+    screen.OnNextLevelAsObservable().Subscribe([&nextLevels] { ++nextLevels; });
     Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
     EXPECT_FALSE(screen.claimButton->GetGameObject().ActiveSelf());
     LetTheBillsLand();
     EXPECT_EQ(SaveData::Coin(), coins + c.paid);
     Seconds(1.1F);
-    EXPECT_TRUE(screen.IsFinished());
+    EXPECT_EQ(nextLevels, 1);
     Frames(2);
   }
 }
