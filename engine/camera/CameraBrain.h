@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -17,7 +18,6 @@
 namespace Velmora::Engine {
 
 class Camera;
-class VirtualCamera;
 class World;
 
 class CameraBrain final : public EngineSystem {

@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](json& s) { (*Named(s["objects"], "RoomScene"))["components"][0]["persons"] = json::array(); },
                    {"persons", "name the boy and the girl"}},
         BrokenRoom{"ThreeViews",
-                   [](json& s) { (*Named(s["objects"], "Cameras"))["components"][0]["cameras"].erase(3); },
+                   [](json& s) {
+                     for (auto& component : (*Named(s["objects"], "Cameras"))["components"])
+                       if (component["type"] == "VirtualCameraManager") component["cameras"].erase(3);
+                   },
                    {"Cameras", "VirtualCameraManager", "cameras", "found 3"}},
         BrokenRoom{"TwoTablesAndNoChair",
                    [](json& s) {
