@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/SoundsManager.h"
 #include "game/meta/SkinMasterPack.h"
@@ -30,6 +31,12 @@ template <class Cell>
 void ShowCells(const std::vector<Ref<Cell>>& cells, bool shown) {
   for (const auto& ref : cells)
     if (Cell* cell = ref.Get()) cell->GetGameObject().SetActive(shown);
+}
+
+// A page or tab opens at the top of its list.
+void ScrollToTop(const Ref<Transform>& list) {
+  if (Transform* root = list.Get())
+    if (auto* scroll = root->GetGameObject().GetComponentInParent<ScrollRect>()) scroll->SetOffset(0.0F);
 }
 
 // One cell from a template under a list, or null (logged) when the template
@@ -120,6 +127,7 @@ void SkinShopController::SetButtonState(bool isMaleSelected) {
   if (Image* image = femaleButtonImage.Get()) image->color = isMaleSelected ? disableButtonColor : activeButtonColor;
   ShowCells(maleSkinUIs, isMaleSelected);
   ShowCells(femaleSkinUIs, !isMaleSelected);
+  ScrollToTop(skinUIRootTransform);
 }
 
 void SkinShopController::SetFurnitureButtonState(FurnitureEnum category) {
@@ -132,6 +140,7 @@ void SkinShopController::SetFurnitureButtonState(FurnitureEnum category) {
   }
   for (const auto& ref : furnitureUIs)
     if (FurnitureImageUI* cell = ref.Get()) cell->GetGameObject().SetActive(cell->type() == category);
+  ScrollToTop(furnitureUIRootTransform);
 }
 
 void SkinShopController::SkinBuyingDetector(const SkinData& skin) {

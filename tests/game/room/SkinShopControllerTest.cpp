@@ -383,6 +383,11 @@ TEST_F(SkinShopControllerTest, ALongCategoryScrollsAndACellDraggedIntoViewBuysBy
   TapOn(last);
   EXPECT_TRUE(SaveData::IsUnlockedFurniture(FurnitureEnum::Interior, "22"));
   EXPECT_EQ(SaveData::Coin(), 0);
+
+  // Opened again, the tab starts at the top of its list.
+  shop.SetFurnitureButtonState(FurnitureEnum::Interior);
+  Frames(2);
+  EXPECT_LT(cell.ScreenRect().Center().y, list.ScreenRect().y);
 }
 
 }  // namespace
