@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "game/flow/SaveFaults.h"
+
 namespace Velmora::App {
 
 namespace {
@@ -126,6 +128,13 @@ const std::vector<Spec>& Specs() {
        }},
       {"--debug-panel", nullptr, "open the debug options panel (F2) in the window from the start",
        [](Options& o, const std::string&) { o.debugPanel = true; return std::string(); }},
+      {"--save-fault", "KIND[:N]", "make saved-value writes fail: write, disk-full or rename (the next N writes, or all)",
+       [](Options& o, const std::string& v) {
+         std::string error;
+         if (!SaveFaults::Parse(v, error)) return "--save-fault: " + error;
+         o.saveFault = v;
+         return std::string();
+       }},
       {"--help", nullptr, "show this help",
        [](Options& o, const std::string&) { o.help = true; return std::string(); }},
   };

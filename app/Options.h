@@ -39,6 +39,7 @@ struct Options {
   bool monkey = false;       // play by itself with random input and report what it saw
   std::optional<double> stuckSeconds;  // monkey: how long without a visible step counts as stuck
   std::vector<std::string> monkeyWeights;  // monkey: "NAME=WEIGHT" for a kind of gesture
+  std::string saveFault;     // "write", "disk-full" or "rename" [":N"]: the file store's writes fail
 };
 
 struct ParseResult {

@@ -10,6 +10,7 @@
 #include "engine/input/sdl/SdlRumble.h"
 #include "engine/ui/EventSystem.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SaveFaults.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 namespace Velmora::App {
@@ -42,6 +43,10 @@ bool Runner::Start() {
     return false;
   }
   m_world->GetApplication().SetDataDirectory(dataDir);
+  if (!m_options.saveFault.empty()) {
+    std::string error;
+    if (auto fault = SaveFaults::Parse(m_options.saveFault, error)) SaveFaults::Inject(*fault);
+  }
   m_world->GetSystem<EventSystem>();  // pointer events reach scene objects even in scenes without a canvas
   m_world->GetRandom().Seed(m_options.seed.value_or(static_cast<unsigned long long>(std::random_device{}())));
 

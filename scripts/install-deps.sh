@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs that is not installed yet
 # (apt-get, as root or through sudo). Safe to run again: it does nothing when
-# everything is present.
+# everything is present. clang 14 and its runtime libraries build the fuzz
+# targets (libFuzzer, AddressSanitizer, UBSan: the `fuzz` preset).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libstb-dev libimgui-dev libfreetype-dev libfontconfig-dev fonts-wqy-microhei
   libbullet-dev nlohmann-json3-dev libfmt-dev libssl-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through CTest.
-# Usage: scripts/run-tests.sh [asan]   (asan: the AddressSanitizer/UBSan build)
+# Usage: scripts/run-tests.sh [default|asan|fuzz]
+#   default  the suite, then the fuzz targets' short runs (when clang 14 is installed)
+#   asan     the suite built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)
+#   fuzz     only the fuzz targets (build-fuzz/): seeds and kept findings replayed, a few seconds of fuzzing each
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-preset="${1:-default}"
 jobs="$(nproc)"
-
 scripts/install-deps.sh
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$jobs"
 
 # Render tests need a display: run the suite under a virtual X server.
 runner=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
   runner=(xvfb-run -a -s "-screen 0 1280x1024x24")
 fi
-"${runner[@]}" ctest --preset "$preset" -j "$jobs"
+
+suite() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+  "${runner[@]}" ctest --preset "$1" -j "$jobs"
+}
+
+case "${1:-default}" in
+  default)
+    suite default
+    if command -v clang++-14 >/dev/null 2>&1; then
+      suite fuzz
+    else
+      echo "run-tests: clang++-14 is not installed, so the fuzz targets did not run"
+    fi
+    ;;
+  asan | fuzz) suite "$1" ;;
+  *)
+    echo "usage: scripts/run-tests.sh [default|asan|fuzz]" >&2
+    exit 2
+    ;;
+esac

@@ -115,7 +115,8 @@ ParsedScript ParseScript(const std::string& text) {
   } catch (const TooDeep&) {
     parsed.error = fmt::format("script nests deeper than {} levels", kMaxDepth);
     return parsed;
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // A syntax error, or a number past every double (1e999), which the parser reports as out of range.
     std::string what = e.what();
     if (const auto at = what.find("parse error"); at != std::string::npos) what = what.substr(at);
     parsed.error = "script is not valid JSON: " + what;

@@ -178,11 +178,23 @@ std::shared_ptr<const Json> AssetDatabase::LoadJson(AssetKind kind, const std::s
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
+  // Authored files nest a few dozen levels at most; a file nested thousands
+  // deep (damage, or a generator gone wrong) would exhaust the stack of the
+  // builders and of the copies that walk it.
+  constexpr int kMaxDepth = 256;
+  struct TooDeep {};
   try {
-    auto json = std::make_shared<const Json>(Json::parse(buffer.str()));
+    auto json = std::make_shared<const Json>(Json::parse(buffer.str(), [](int depth, Json::parse_event_t, Json&) {
+      if (depth > kMaxDepth) throw TooDeep{};
+      return true;
+    }));
     db.json[{kind, name}] = json;
     return json;
-  } catch (const Json::parse_error& e) {
+  } catch (const TooDeep&) {
+    report.Add({path->string(), "", "", "", "nests deeper than " + std::to_string(kMaxDepth) + " levels"});
+    return nullptr;
+  } catch (const Json::exception& e) {
+    // Not only syntax: a number past every double (1e999) is an out-of-range error of the parser.
     report.Add({path->string(), "", "", "", std::string("broken JSON: ") + e.what()});
     return nullptr;
   }

@@ -16,6 +16,21 @@ const char* JsonTypeName(const Json& value) {
   }
 }
 
+std::optional<std::int64_t> WholeNumber(const Json& json) {
+  if (json.is_number_unsigned()) {
+    const auto value = json.get<std::uint64_t>();
+    if (!std::in_range<std::int64_t>(value)) return std::nullopt;
+    return static_cast<std::int64_t>(value);
+  }
+  if (json.is_number_integer()) return json.get<std::int64_t>();
+  if (!json.is_number_float()) return std::nullopt;
+  const double value = json.get<double>();
+  // 2^63 is the first double past the 64-bit range; -2^63 is the last inside it.
+  if (value != std::trunc(value) || !(value >= -9223372036854775808.0 && value < 9223372036854775808.0))
+    return std::nullopt;
+  return static_cast<std::int64_t>(value);
+}
+
 std::string ReadContext::FieldPath() const {
   std::string path;
   for (const auto& part : m_fields) {
@@ -61,6 +76,8 @@ void ReadFloats(const Json& json, V& out, ReadContext& ctx) {
     return ctx.Error("expected a list of " + std::to_string(N) + " numbers, found " + JsonTypeName(json));
   for (int i = 0; i < N; ++i) {
     if (!json[static_cast<size_t>(i)].is_number()) return ctx.Error("expected numbers in the list");
+    if (std::string problem = NumberProblem<float>(json[static_cast<size_t>(i)]); !problem.empty())
+      return ctx.Error(problem);
   }
   for (int i = 0; i < N; ++i) out[i] = json[static_cast<size_t>(i)].get<float>();
 }
@@ -84,8 +101,10 @@ void FieldCodec<Color>::Read(const Json& json, Color& out, ReadContext& ctx) {
     return;
   }
   if (json.is_array() && (json.size() == 3 || json.size() == 4)) {
-    for (const auto& v : json)
+    for (const auto& v : json) {
       if (!v.is_number()) return ctx.Error("expected numbers in the colour list");
+      if (std::string problem = NumberProblem<float>(v); !problem.empty()) return ctx.Error(problem);
+    }
     out = Color(json[0].get<float>(), json[1].get<float>(), json[2].get<float>(),
                 json.size() == 4 ? json[3].get<float>() : 1.0F);
     return;

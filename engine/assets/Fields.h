@@ -15,14 +15,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/LoadReport.h"
@@ -211,6 +216,28 @@ class Fields {
 
 // ------------------------------------------------------------------ codecs
 
+// A JSON number that is whole (1, 3.0, 2e3), as a 64-bit integer; nullopt for
+// anything else, a fraction, or a number past the 64-bit range.
+std::optional<std::int64_t> WholeNumber(const Json& json);
+// Why a value is not a number of type V, or "" when it is one (in V's range).
+template <class V>
+  requires std::is_arithmetic_v<V>
+std::string NumberProblem(const Json& json) {
+  if constexpr (std::is_integral_v<V>) {
+    if (json.is_number_unsigned() && std::in_range<V>(json.get<std::uint64_t>())) return "";
+    const auto whole = json.is_number_unsigned() ? std::nullopt : WholeNumber(json);
+    if (whole && std::in_range<V>(*whole)) return "";
+    if (!whole && !json.is_number_unsigned()) return std::string("expected a whole number, found ") + JsonTypeName(json);
+    return "the whole number " + json.dump() + " is out of range (" + std::to_string(std::numeric_limits<V>::min()) +
+           " to " + std::to_string(std::numeric_limits<V>::max()) + ")";
+  } else {
+    if (!json.is_number()) return std::string("expected a number, found ") + JsonTypeName(json);
+    if (std::abs(json.get<double>()) > static_cast<double>(std::numeric_limits<V>::max()))
+      return "the number " + json.dump() + " is too large";
+    return "";
+  }
+}
+
 template <class V>
   requires std::is_arithmetic_v<V>
 struct FieldCodec<V> {
@@ -218,13 +245,12 @@ struct FieldCodec<V> {
     if constexpr (std::is_same_v<V, bool>) {
       if (!json.is_boolean()) return ctx.Error(std::string("expected true or false, found ") + JsonTypeName(json));
       out = json.get<bool>();
-    } else if constexpr (std::is_integral_v<V>) {
-      if (!json.is_number_integer() && !(json.is_number_float() && json.get<double>() == static_cast<double>(static_cast<long long>(json.get<double>()))))
-        return ctx.Error(std::string("expected a whole number, found ") + JsonTypeName(json));
-      out = static_cast<V>(json.get<long long>());
     } else {
-      if (!json.is_number()) return ctx.Error(std::string("expected a number, found ") + JsonTypeName(json));
-      out = static_cast<V>(json.get<double>());
+      if (std::string problem = NumberProblem<V>(json); !problem.empty()) return ctx.Error(problem);
+      if constexpr (std::is_integral_v<V>)
+        out = json.is_number_unsigned() ? static_cast<V>(json.get<std::uint64_t>()) : static_cast<V>(*WholeNumber(json));
+      else
+        out = static_cast<V>(json.get<double>());
     }
   }
   static void Copy(const V& source, V& target, const CloneContext&) { target = source; }
@@ -289,7 +315,15 @@ struct FieldCodec<E> {
       }
     }
     if (!json.is_number_integer()) return ctx.Error(std::string("expected an enum name or number, found ") + JsonTypeName(json));
-    out = static_cast<E>(json.get<long long>());
+    const auto number = WholeNumber(json);
+    long long count = 0;
+    if constexpr (requires { EnumNames<E>::names; }) count = static_cast<long long>(std::size(EnumNames<E>::names));
+    const bool inRange = number && (count > 0 ? *number >= 0 && *number < count
+                                              : std::in_range<std::underlying_type_t<E>>(*number));
+    if (!inRange)
+      return ctx.Error("the number " + json.dump() + " is not a value of the enum" +
+                       (count > 0 ? " (0 to " + std::to_string(count - 1) + ")" : std::string()));
+    out = static_cast<E>(*number);
   }
   static void Copy(const E& s, E& t, const CloneContext&) { t = s; }
 };

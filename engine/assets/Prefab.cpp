@@ -42,8 +42,9 @@ void ReadObjectKeys(GameObject& object, const Json& node, ReadContext& ctx) {
       const int layer = Layers::NameToLayer(it->get<std::string>());
       if (layer < 0) ctx.Error("unknown layer \"" + it->get<std::string>() + "\"");
       else object.SetLayer(layer);
-    } else if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < Layers::Count) {
-      object.SetLayer(it->get<int>());
+    } else if (const auto number = WholeNumber(*it);
+               it->is_number_integer() && number && *number >= 0 && *number < Layers::Count) {
+      object.SetLayer(static_cast<int>(*number));
     } else {
       ctx.Error("expected a layer name or a number from 0 to 31");
     }
@@ -265,12 +266,15 @@ GameObject* BuildPrefabImpl(World& world, const Prefab& prefab, Transform* paren
 }  // namespace
 
 std::shared_ptr<const Prefab> Prefab::Load(const std::string& name, LoadReport& report) {
-  static std::map<const Json*, std::shared_ptr<const Prefab>> cache;
+  // One prefab per name, as long as the database hands out the same parsed file;
+  // after the asset cache is cleared the file is read again and replaces it
+  // (keeping every old one would hold every parse ever made).
+  static std::map<std::string, std::shared_ptr<const Prefab>> cache;
   auto json = AssetDatabase::LoadJson(AssetKind::Prefab, name, report);
   if (!json) return nullptr;
-  if (auto it = cache.find(json.get()); it != cache.end()) return it->second;
+  if (auto it = cache.find(name); it != cache.end() && &it->second->Root() == json.get()) return it->second;
   auto prefab = std::make_shared<const Prefab>(name, AssetDatabase::Find(AssetKind::Prefab, name)->string(), json);
-  cache[json.get()] = prefab;
+  cache[name] = prefab;
   return prefab;
 }
 

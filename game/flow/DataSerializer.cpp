@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/flow/SaveFaults.h"
 
 namespace Velmora {
 
@@ -28,8 +30,19 @@ std::unique_ptr<DataSerializer>& Slot() {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
+// A write that meets an injected fault stops half way through the image, as a
+// failing or full disk would leave it.
+ssize_t WriteSome(int fd, const std::uint8_t* data, size_t size, size_t written, size_t total, SaveFaultKind fault) {
+  if (fault != SaveFaultKind::WriteFails && fault != SaveFaultKind::DiskFull) return ::write(fd, data, size);
+  const size_t half = total / 2;
+  if (written < half) return ::write(fd, data, std::min(size, half - written));
+  errno = fault == SaveFaultKind::DiskFull ? ENOSPC : EIO;
+  return -1;
+}
+
 // Writes the whole buffer to a new file and flushes it to the disk before closing.
-bool WriteDurably(const fs::path& path, const std::vector<std::uint8_t>& image, std::string& error) {
+bool WriteDurably(const fs::path& path, const std::vector<std::uint8_t>& image, SaveFaultKind fault,
+                  std::string& error) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = "cannot create " + path.string() + ": " + ErrnoText(errno);
@@ -37,7 +50,7 @@ bool WriteDurably(const fs::path& path, const std::vector<std::uint8_t>& image, 
   }
   size_t written = 0;
   while (written < image.size()) {
-    const ssize_t n = ::write(fd, image.data() + written, image.size() - written);
+    const ssize_t n = WriteSome(fd, image.data() + written, image.size() - written, written, image.size(), fault);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       error = "cannot write " + path.string() + ": " + ErrnoText(errno);
@@ -265,9 +278,13 @@ bool DataSerializer::WriteFile(const std::string& key, const SaveValue& value) {
   fs::path temporary = path;
   temporary += ".tmp";
   std::string error;
-  bool ok = WriteDurably(temporary, FileImage(value), error);
+  const SaveFaultKind fault = SaveFaults::TakeForWrite();
+  bool ok = WriteDurably(temporary, FileImage(value), fault, error);
   // One step from the old value to the new: there is never a moment without a file.
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (ok && fault == SaveFaultKind::RenameFails) {
+    error = "cannot rename " + temporary.string() + " to " + path.string() + ": " + ErrnoText(EACCES);
+    ok = false;
+  } else if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
     error = "cannot rename " + temporary.string() + " to " + path.string() + ": " + ErrnoText(errno);
     ok = false;
   }

@@ -6,6 +6,7 @@
 // followed by the value's payload (SaveValue.h). A key is written to a
 // temporary file that is flushed to disk and then renamed over the old file,
 // so a process that dies at any moment leaves either the old or the new value.
+// SaveFaults.h can make these writes fail on purpose (tests, --save-fault).
 #pragma once
 
 #include <any>

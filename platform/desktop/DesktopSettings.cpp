@@ -164,7 +164,7 @@ void ApplyDesktopSetting(DesktopSettings& settings, const std::string& keyValue,
     try {
       value = Json::parse(text);
       if (value.is_structured()) value = text;
-    } catch (const Json::parse_error&) {
+    } catch (const Json::exception&) {  // not JSON, or a number past every double
       value = text;
     }
   }

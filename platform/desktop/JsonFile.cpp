@@ -19,7 +19,7 @@ std::optional<Engine::Json> ReadJsonFile(const std::filesystem::path& path, Engi
   text << in.rdbuf();
   try {
     return Engine::Json::parse(text.str());
-  } catch (const Engine::Json::parse_error& e) {
+  } catch (const Engine::Json::exception& e) {  // a syntax error, or a number past every double
     report.Add({path.string(), "", "", "", std::string("is not valid JSON (") + e.what() + ")"});
     return std::nullopt;
   }

@@ -1,6 +1,9 @@
 // {"do": "save", "key": "coin", "value": 500} sets a saved value in the
 // store's cache, as the game's setters do; "apply": true also writes it to
 // disk. A key the game does not know needs its "kind".
+// {"do": "saveFault", "fault": "disk-full"} makes the store's writes fail from
+// then on ("write", "disk-full", "rename", ":N" for the next N writes only);
+// "none" heals the disk.
 #include <fmt/format.h>
 
 #include "app/automation/InstantStep.h"
@@ -8,6 +11,7 @@
 #include "app/automation/ScriptContext.h"
 #include "app/automation/StepRegistry.h"
 #include "game/flow/DataSerializer.h"
+#include "game/flow/SaveFaults.h"
 
 namespace Velmora::App {
 
@@ -35,8 +39,21 @@ std::unique_ptr<Step> ReadSave(StepReader& reader) {
       [key, value = *value, apply](ScriptContext&) { DataSerializer::Instance().SetData(key, value, apply); });
 }
 
+std::unique_ptr<Step> ReadSaveFault(StepReader& reader) {
+  const std::string text = reader.String("fault");
+  SaveFault fault;
+  if (text != "none") {
+    std::string error;
+    auto parsed = SaveFaults::Parse(text, error);
+    if (!parsed) reader.Fail("fault", "is not none or a fault: " + error);
+    fault = *parsed;
+  }
+  return std::make_unique<InstantStep>([fault](ScriptContext&) { SaveFaults::Inject(fault); });
+}
+
 }  // namespace
 
 }  // namespace Velmora::App
 
 VELMORA_REGISTER_SCRIPT_ACTION("save", Velmora::App::ReadSave)
+VELMORA_REGISTER_SCRIPT_ACTION("saveFault", Velmora::App::ReadSaveFault)

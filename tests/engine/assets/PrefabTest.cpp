@@ -128,6 +128,9 @@ struct BadFileCase {
 
 void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 
+// A file nested far deeper than any authored one.
+const std::string kNestedTooDeep = R"({ "objects": )" + std::string(300, '[') + std::string(300, ']') + "}";
+
 class BadFileTest : public ::testing::TestWithParam<BadFileCase> {};
 
 TEST_P(BadFileTest, ReportsWhereTheProblemIs) {
@@ -184,7 +187,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Bad.json", "field 'rows[0].value'", "whole number"}},
         BadFileCase{"UnknownEnumName", "data", R"({ "type": "Test.Table", "rows": [ { "face": "Grin" } ] })",
                     {"Bad.json", "field 'rows[0].face'", "Grin"}},
-        BadFileCase{"UnknownTableType", "data", R"({ "type": "NoSuchTable" })", {"Bad.json", "field 'type'"}}),
+        BadFileCase{"UnknownTableType", "data", R"({ "type": "NoSuchTable" })", {"Bad.json", "field 'type'"}},
+        BadFileCase{"WholeNumberPastTheFieldsRange", "data",
+                    R"({ "type": "Test.Table", "rows": [ { "value": 3000000000 } ] })",
+                    {"Bad.json", "field 'rows[0].value'", "3000000000 is out of range (-2147483648 to 2147483647)"}},
+        BadFileCase{"WholeNumberPastEveryInteger", "data", R"({ "type": "Test.Table", "rows": [ { "value": 1e300 } ] })",
+                    {"Bad.json", "field 'rows[0].value'", "whole number"}},
+        BadFileCase{"NumberPastEveryFloat", "prefabs", R"({ "name": "Bad", "position": [0, 1e39, 0] })",
+                    {"Bad.json", "field 'position'", "too large"}},
+        BadFileCase{"LayerPastTheIntRange", "prefabs", R"({ "name": "Bad", "layer": 4294967298 })",
+                    {"Bad.json", "field 'layer'", "a number from 0 to 31"}},
+        BadFileCase{"EnumNumberPastItsNames", "data", R"({ "type": "Test.Table", "rows": [ { "face": 7 } ] })",
+                    {"Bad.json", "field 'rows[0].face'", "7 is not a value of the enum (0 to "}},
+        BadFileCase{"NumberPastEveryDouble", "data", R"({ "type": "Test.Table", "title": 1e999 })",
+                    {"Bad.json", "broken JSON", "number overflow"}},
+        BadFileCase{"NestedTooDeep", "scenes", kNestedTooDeep.c_str(), {"Bad.json", "nests deeper than 256 levels"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

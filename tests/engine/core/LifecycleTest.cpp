@@ -195,8 +195,8 @@ TEST(WorldTest, ReferencesToDestroyedObjectsReadAsNull) {
 }
 
 TEST(WorldTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+  Journal journal;  // outlives the world, whose end still disables the recorders
   World world;
-  Journal journal;
   GameObject* a = world.CreateGameObject("A");
   AddRecorder(*a, journal)->onUpdate = [](HookRecorder&) { throw std::runtime_error("boom"); };
   AddRecorder(*world.CreateGameObject("B"), journal);

@@ -155,10 +155,11 @@ TEST_F(OriginAdsRectTest, StartingUpReportsTheAppTurnsOnTheSdkOptionAndOpensTheB
 
 TEST_F(OriginAdsRectTest, ALaterCopyRemovesItselfAndStartsNothing) {
   Engine::GameObject& first = MakeServices();
-  Engine::GameObject& second = MakeServices();
+  // Taken while the copy lives: once it is gone, only a reference can tell.
+  const Engine::Ref<Engine::GameObject> second(&MakeServices());
   Frames(1);
   EXPECT_EQ(OriginAdsRect::Instance(), first.GetComponent<OriginAdsRect>());
-  EXPECT_FALSE(Engine::Ref<Engine::GameObject>(&second));
+  EXPECT_FALSE(second);
   EXPECT_EQ(EventsSent(), (std::vector<std::string>{"app_loading_show", "app_home_show"}));
   Seconds(3.0F);
   EXPECT_EQ(PositionsOf("ShowAd"), std::vector<std::string>{"banner"});

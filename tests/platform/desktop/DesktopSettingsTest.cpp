@@ -90,13 +90,19 @@ TEST_F(DesktopSettingsLoad, ABrokenFieldIsNamedAndTheRestStillApplies) {
 }
 
 TEST_F(DesktopSettingsLoad, AFileThatIsNotJsonIsNamedAndTheDefaultsStay) {
-  scratch.Write(kDesktopSettingsFile, "{ \"adsReady\": fals");
-  const DesktopSettings settings = Load();
-  ASSERT_EQ(report.Errors().size(), 1U);
-  EXPECT_EQ(report.Errors()[0].file, scratch / kDesktopSettingsFile);
-  EXPECT_NE(report.Errors()[0].message.find("not valid JSON"), std::string::npos);
-  EXPECT_TRUE(settings.adsReady);
-  EXPECT_EQ(settings.KindOf("skin"), AdKind::Rewarded);
+  // A syntax error, and a number past every double (which the parser reports as out of range).
+  for (const char* text : {"{ \"adsReady\": fals", "{ \"rewardedSeconds\": 1e999 }"}) {
+    SCOPED_TRACE(text);
+    report = {};
+    scratch.Write(kDesktopSettingsFile, text);
+    const DesktopSettings settings = Load();
+    ASSERT_EQ(report.Errors().size(), 1U);
+    EXPECT_EQ(report.Errors()[0].file, scratch / kDesktopSettingsFile);
+    EXPECT_NE(report.Errors()[0].message.find("not valid JSON"), std::string::npos);
+    EXPECT_TRUE(settings.adsReady);
+    EXPECT_EQ(settings.KindOf("skin"), AdKind::Rewarded);
+    EXPECT_EQ(settings.rewardedSeconds, DesktopSettings{}.rewardedSeconds);
+  }
 }
 
 struct OverrideCase {
@@ -123,6 +129,7 @@ TEST(DesktopSettingOverride, CommandLineSettingsApplyOrSayWhatIsWrong) {
       {"rewardedSeconds=2.5", [](const DesktopSettings& s) { return s.rewardedSeconds == 2.5F; }, ""},
       {"exitDialog=true", [](const DesktopSettings& s) { return s.exitDialog; }, ""},
       {"rewardedSeconds=-1", nullptr, "expected 0 or more seconds"},
+      {"rewardedSeconds=1e999", nullptr, "expected a number of seconds, found a string"},
       {"adsReady=maybe", nullptr, "expected true or false, found a string"},
       {"ISTEST=true", nullptr, "ISTEST is not a setting: start the game with --test-device"},
       {"nothing=1", nullptr, "unknown field"},
