@@ -5,6 +5,7 @@
 // crashes. A prefab that built is also copied live (the registry's copy of
 // every field), as Instantiate does.
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/assets/AssetDatabase.h"
@@ -37,6 +38,7 @@ void CheckReport(const LoadReport& report, const char* folder) {
     FUZZ_CHECK(!error.message.empty());
     named = named || error.file == file;
   }
+  if (!named) std::fprintf(stderr, "no problem names %s:\n%s\n", file.c_str(), report.ToString().c_str());
   FUZZ_CHECK(named);
 }
 

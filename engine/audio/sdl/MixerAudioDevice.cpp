@@ -72,7 +72,11 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 std::optional<AudioClipHandle> MixerAudioDevice::LoadClip(const std::filesystem::path& file) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  // The file is opened and closed here: SDL_mixer 2.6 leaves the file open when it
+  // gives up on one that is too short to be a sound.
+  SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+  Mix_Chunk* chunk = source == nullptr ? nullptr : Mix_LoadWAV_RW(source, 0);
+  if (source != nullptr) SDL_RWclose(source);
   if (chunk == nullptr) {
     Log::Warning("sound '{}' cannot be loaded: {}", file.string(), Mix_GetError());
     return std::nullopt;

@@ -5,9 +5,41 @@
 #include "engine/core/Log.h"
 #include "engine/render/gl/Gl.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef VELMORA_ADDRESS_SANITIZER
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
+#endif
+
 namespace Velmora::Engine::Gl {
 
 namespace {
+
+// Under AddressSanitizer only: the GL driver keeps memory to the end of the
+// process, and by the time the leak report is written SDL has unloaded it, so
+// the report cannot name the driver and nothing can suppress what it keeps.
+// Keeping every library loaded with the context lets tests/lsan.supp name them.
+void KeepDriverLibrariesLoaded() {
+#ifdef VELMORA_ADDRESS_SANITIZER
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+          static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  for (const auto& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
 
 struct Attempt {
   SDL_Window* window = nullptr;
@@ -32,6 +64,7 @@ Attempt TryOpen(const WindowSettings& settings) {
   attempt.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     settings.width, settings.height, flags);
   if (attempt.window != nullptr) attempt.context = SDL_GL_CreateContext(attempt.window);
+  if (attempt.context != nullptr) KeepDriverLibrariesLoaded();
   if (attempt.window == nullptr || attempt.context == nullptr) {
     attempt.error = SDL_GetError();
     if (attempt.window != nullptr) SDL_DestroyWindow(attempt.window);

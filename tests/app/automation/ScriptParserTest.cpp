@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptParserRejects,
     testing::Values(
         BadScript{R"([{"do": "wait", "frames": 1},)", "script is not valid JSON"},
-        BadScript{R"([{"do": "wait", "seconds": 1e999}])", "script is not valid JSON: [json.exception.out_of_range.406]"},
+        BadScript{R"([{"do": "wait", "seconds": 1e999}])",
+                  "script is not valid JSON: [json.exception.out_of_range.406]"},
         BadScript{R"("tap")", "must be an array of steps"},
         BadScript{R"({"stepz": []})", "script: field 'stepz' is not a script setting"},
         BadScript{R"({"seed": 1})", "script: field 'steps' is missing"},

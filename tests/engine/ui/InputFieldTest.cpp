@@ -45,13 +45,14 @@ class InputFieldTest : public ::testing::Test {
     world.Step(kUiFrame);
   }
 
+  // Before the world: its end still ends the entry, which the subscriptions record.
+  std::vector<std::string> changes;
+  std::vector<std::string> ends;
   World world;
   Canvas& canvas = MakeCanvas(world);
   Text* label = nullptr;
   Text* hint = nullptr;
   InputField* field = nullptr;
-  std::vector<std::string> changes;
-  std::vector<std::string> ends;
 };
 
 TEST_F(InputFieldTest, ATapGivesItTheKeyboardAndTypedCharactersGoIn) {
