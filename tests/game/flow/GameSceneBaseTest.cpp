@@ -310,5 +310,61 @@ TEST_F(GameSceneBaseTest, TheRoomButtonLeavesForTheRoomWithAMediumImpactWhileHap
   }
 }
 
+// How often an ad was asked for at a position since the calls were last cleared.
+int AdsAt(const Platform::RecordingPublisherSdk& sdk, const char* op, const std::string& position) {
+  int count = 0;
+  for (const auto& call : sdk.CallsOf(op))
+    if (call.at("position") == position) ++count;
+  return count;
+}
+
+TEST_F(GameSceneBaseTest, TheGameOverOpensTheSquareAdAndTheRestartPlaqueBeforeOrAfterByBrand) {
+  for (const bool oppo : {true, false}) {
+    SCOPED_TRACE(oppo ? "OPPO" : "other brands");
+    platform.sdk->Script().SetActivityAnswer("ISOPPO", oppo);
+    Play();
+    platform.sdk->ClearCalls();
+    Get<Engine::Button>("Canvas/FailTap").Click();
+    Frames(2);
+    EXPECT_EQ(AdsAt(*platform.sdk, "ShowNativeAd", "load_msg"), 1);
+    EXPECT_EQ(AdsAt(*platform.sdk, "ShowAd", "restart_game"), oppo ? 1 : 0) << "OPPO's plaque comes with the panel";
+    TapObject("Interface/GameOver");
+    EXPECT_EQ(AdsAt(*platform.sdk, "ShowAd", "restart_game"), 1) << "the others' comes when the panel is tapped";
+    Frames(2);
+    Play();
+    EXPECT_GE(AdsAt(*platform.sdk, "HideAd", "load_msg"), 1) << "the next level's start takes the square ad away";
+  }
+}
+
+TEST_F(GameSceneBaseTest, TheRelationScreenOpensItsPlaqueAdsByHowItIsLeftAndByBrand) {
+  struct Case {
+    bool oppo;
+    bool byLabel;  // the next label, or the relation boost
+    int levelWin;
+    int levelFail;
+  };
+  // The label opens "level_win"; OPPO opens "level_fail" on entering the second step, the others on no thanks.
+  const Case cases[] = {{false, true, 1, 1}, {false, false, 0, 1}, {true, true, 1, 1}, {true, false, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.oppo ? "OPPO" : "other") << (c.byLabel ? " by the label" : " by the boost"));
+    platform.sdk->Script().SetActivityAnswer("ISOPPO", c.oppo);
+    TapLevelScene& level = Play();
+    ClearToResult(level);
+    Seconds(1.1F);
+    platform.sdk->ClearCalls();
+    if (c.byLabel)
+      TapObject(std::string(kScreen) + "/Next");
+    else
+      Get<Engine::Button>(std::string(kScreen) + "/RelationReward").Click();
+    Frames(2);
+    EXPECT_EQ(AdsAt(*platform.sdk, "ShowAd", "level_fail"), c.oppo ? 1 : 0);
+    EXPECT_GE(AdsAt(*platform.sdk, "HideAd", "load_msg"), 1) << "the second step takes the square ad away";
+    TapObject(std::string(kScreen) + "/Second/NoThanks");
+    EXPECT_EQ(AdsAt(*platform.sdk, "ShowAd", "level_win"), c.levelWin);
+    EXPECT_EQ(AdsAt(*platform.sdk, "ShowAd", "level_fail"), c.levelFail);
+    Frames(2);
+  }
+}
+
 }  // namespace
 }  // namespace Velmora::Tests
