@@ -176,8 +176,9 @@ def coin(size=44):
                               (ring(disc(c, c, c - 10), 3), solid("#E08A00"))])
 
 
-def panel(w=1080, h=840):
-    """The panel body: rounded top corners, the bottom running off the screen."""
+def panel(w=1080, h=1140):
+    """The panel body: rounded top corners; it runs 300 units below the canvas, so that on a screen
+    taller than 9:16 it still reaches the bottom edge."""
     outline = box(0, 0, w, h + 80, 56)
     return paint(w, h, [(outline, solid("#F2C9D6")),
                         (box(6, 6, w - 6, h + 80, 50), vertical("#FFFFFF", "#FFF6E9", h))])
