@@ -177,7 +177,10 @@ def result_variant(name, relation=False):
     kind = "ResultObjectController"
     if relation:
         kind = "ResultObjectController_Relation"
-        children.append(text("Next", (400, 140), (250, 315), 64, PRIMARY, key="RESULT_NEXT", raycast=True))
+        # A pill the player can see is to be pressed; the label inside takes no pointer.
+        children.append(node("Next", [rect((400, 140), (250, 315)),
+                                      {"type": "Image", "picture": "result_next_button.png", "color": PRIMARY}],
+                             [node("Label", [rect((400, 140))] + label(60, WHITE, "RESULT_NEXT"))]))
         fields["relationNextLabel"] = base + "/Next"
         fields["giftGaugeRoot"] = base + "/First/Gift"
     return node(name, [rect((0, 0), stretch=True), {"type": "Animator", "controller": "ResultPages"},

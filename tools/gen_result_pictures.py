@@ -104,6 +104,7 @@ def main():
         "result_gameover_panel.png": rounded(900, 560, 56, "#FFFFFF", 255, "#F2C9D6", 6),
         "result_button.png": rounded(620, 160, 80),
         "result_boost_button.png": rounded(560, 140, 70),
+        "result_next_button.png": rounded(400, 140, 70),
         "result_level_button.png": rounded(300, 140, 40),
         "result_pill.png": rounded(300, 96, 48),
         "result_coin.png": coin(),
