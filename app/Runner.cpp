@@ -9,6 +9,7 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/input/sdl/SdlRumble.h"
 #include "engine/ui/EventSystem.h"
+#include "game/flow/DataSerializer.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveFaults.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -43,6 +44,9 @@ bool Runner::Start() {
     return false;
   }
   m_world->GetApplication().SetDataDirectory(dataDir);
+  // The saved progress of this run's data directory (a process that runs the game twice, as tests
+  // do, must not keep reading and writing the first run's store).
+  DataSerializer::Open(dataDir);
   if (!m_options.saveFault.empty()) {
     std::string error;
     if (auto fault = SaveFaults::Parse(m_options.saveFault, error)) SaveFaults::Inject(*fault);
