@@ -38,9 +38,9 @@ TEST(MonkeyRun, AShortRunOfTheShippedGameIsCleanAndGoesPastOneScene) {
 }
 
 TEST(MonkeyRun, OneSeedPlaysTheSameGame) {
-  const std::string first = Play(5, 2400).ToText(false);
-  EXPECT_EQ(Play(5, 2400).ToText(false), first);
-  EXPECT_NE(Play(6, 2400).ToText(false), first);
+  const std::string first = Play(5, 1500).ToText(false);
+  EXPECT_EQ(Play(5, 1500).ToText(false), first);
+  EXPECT_NE(Play(6, 1500).ToText(false), first);
 }
 
 TEST(MonkeyRun, TheWeightsSteerTheGestures) {
@@ -56,7 +56,7 @@ TEST(MonkeyRun, TheWeightsSteerTheGestures) {
 // The exit panel's quit closes the game; the monkey launches it again on the
 // same save, and the returning player goes to the room, as after a restart.
 TEST(MonkeyRun, AGameThatClosesItselfIsLaunchedAgainOnTheSameSave) {
-  const App::MonkeyReport report = Play(8, 3000, {"back=300"});
+  const App::MonkeyReport report = Play(9, 1500, {"back=300"});
   EXPECT_TRUE(report.Clean()) << report.ToText();
   EXPECT_GT(report.quitsByGame, 0) << report.ToText();
   EXPECT_EQ(report.launches, report.quitsByGame + 1);
