@@ -117,7 +117,7 @@ const std::vector<Spec>& Specs() {
        }},
       {"--monkey-weight", "NAME=W",
        "monkey: how often a kind of gesture is drawn (targetTap 50, targetDrag 12, looseTap 12, looseDrag 6, back 2.5, "
-       "idle 6, pause 0.5)",
+       "idle 6, pause 0.5, type 20)",
        [](Options& o, const std::string& v) {
          const auto eq = v.find('=');
          double weight = 0;

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace Velmora::App {
 
@@ -22,8 +24,11 @@ constexpr NamedWeight kNames[] = {
     {"targetTap", &MonkeyWeights::targetTap}, {"targetDrag", &MonkeyWeights::targetDrag},
     {"looseTap", &MonkeyWeights::looseTap},   {"looseDrag", &MonkeyWeights::looseDrag},
     {"back", &MonkeyWeights::back},           {"idle", &MonkeyWeights::idle},
-    {"pause", &MonkeyWeights::pause},
+    {"pause", &MonkeyWeights::pause},         {"type", &MonkeyWeights::type},
 };
+
+// What a finger types: digits, letters, Chinese and the odd emoji, some of it more than a field takes.
+constexpr const char* kTyped[] = {"1", "7", "42", "999999999999", "-3", "a", "Zz", "你好", "关卡", "💕", " ", "x y"};
 }  // namespace
 
 bool MonkeyWeights::Set(const std::string& name, double weight) {
@@ -73,14 +78,22 @@ void MonkeyPlayer::Draw(Engine::World& world) {
   for (const auto& target : targets)
     if (target.takesDrag) draggable.push_back(&target);
   const bool any = !targets.empty();
-  enum Choice : std::size_t { TargetTap, TargetDrag, LooseTap, LooseDrag, Back, Idle, Pause };
+  const auto fields = world.FindObjectsOfType<Engine::InputField>();
+  const bool typing =
+      std::any_of(fields.begin(), fields.end(), [](const Engine::InputField* f) { return f->IsFocused(); });
+  enum Choice : std::size_t { TargetTap, TargetDrag, LooseTap, LooseDrag, Back, Idle, Pause, Type };
   const std::vector<double> weights = {any ? m_weights.targetTap : 0.0,
                                        any ? m_weights.targetDrag : 0.0,
                                        m_weights.looseTap,
                                        m_weights.looseDrag,
                                        m_weights.back,
                                        m_weights.idle,
-                                       m_weights.pause};
+                                       m_weights.pause,
+                                       typing ? m_weights.type : 0.0};
+  if (std::none_of(weights.begin(), weights.end(), [](double w) { return w > 0.0; })) {
+    m_restUntil = m_frame + 30;  // nothing it may do here: look again in a while
+    return;
+  }
   switch (m_random.Pick(weights)) {
     case TargetTap: {
       const auto& target = targets[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(targets.size()) - 1))];
@@ -113,9 +126,13 @@ void MonkeyPlayer::Draw(Engine::World& world) {
       m_restUntil = m_frame + m_random.Range(30, 180);
       break;
     case Pause:
-    default:
       ++m_counts.pauses;
       m_plan.push_back({m_frame, Kind::PauseAndResume, {}});
+      break;
+    case Type:
+    default:
+      ++m_counts.typings;
+      PlanTyping();
       break;
   }
 }
@@ -138,6 +155,24 @@ void MonkeyPlayer::PlanDrag(Vector2 from) {
   m_plan.push_back({m_frame + frames + 1, Kind::Up, to});
 }
 
+void MonkeyPlayer::PlanTyping() {
+  const int pieces = m_random.Range(1, 4);
+  for (int i = 0; i < pieces; ++i) {
+    Planned planned{m_frame + i, Kind::Text, {}};
+    const double roll = m_random.Unit();
+    if (roll < 0.15) {
+      planned.kind = Kind::Key;
+      planned.key = Engine::KeyCode::Backspace;
+    } else if (roll < 0.22) {
+      planned.kind = Kind::Key;
+      planned.key = Engine::KeyCode::Return;
+    } else {
+      planned.text = kTyped[m_random.Range(0, static_cast<int>(std::size(kTyped)) - 1)];
+    }
+    m_plan.push_back(std::move(planned));
+  }
+}
+
 void MonkeyPlayer::Play(Engine::World& world, const Planned& planned) {
   Engine::Input& input = world.GetSystem<Engine::Input>();
   switch (planned.kind) {
@@ -152,6 +187,12 @@ void MonkeyPlayer::Play(Engine::World& world, const Planned& planned) {
       break;
     case Kind::Back:
       input.PushKeyPress(Engine::KeyCode::Escape);
+      break;
+    case Kind::Text:
+      input.PushText(planned.text);
+      break;
+    case Kind::Key:
+      input.PushKeyPress(planned.key);
       break;
     case Kind::PauseAndResume:
       // On a phone no frame runs in the background: both calls come between two frames.

@@ -14,6 +14,7 @@
 #include "app/monkey/MonkeyRandom.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 
 namespace Velmora::App {
 
@@ -29,6 +30,7 @@ struct MonkeyWeights {
   double back = 2.5;         // the back key
   double idle = 6.0;         // do nothing for a while
   double pause = 0.5;        // the app goes to the background and comes back
+  double type = 20.0;        // type into a text field that has the keyboard (only then)
 };
 
 struct MonkeyInputCounts {
@@ -38,6 +40,7 @@ struct MonkeyInputCounts {
   int looseDrags = 0;
   int backPresses = 0;
   int pauses = 0;
+  int typings = 0;
   bool operator==(const MonkeyInputCounts&) const = default;
 };
 
@@ -52,15 +55,18 @@ class MonkeyPlayer {
   const MonkeyInputCounts& Counts() const { return m_counts; }
 
  private:
-  enum class Kind { Down, Move, Up, Back, PauseAndResume };
+  enum class Kind { Down, Move, Up, Back, PauseAndResume, Text, Key };
   struct Planned {
     int frame = 0;
     Kind kind = Kind::Down;
     Engine::Vector2 at{0.0F, 0.0F};
+    std::string text;
+    Engine::KeyCode key = Engine::KeyCode::None;
   };
   void Draw(Engine::World& world);
   void PlanTap(Engine::Vector2 at);
   void PlanDrag(Engine::Vector2 from);
+  void PlanTyping();
   void Play(Engine::World& world, const Planned& planned);
   Engine::Vector2 AnyPoint();
 

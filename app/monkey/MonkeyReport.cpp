@@ -70,9 +70,9 @@ std::string MonkeyReport::ToText(bool withMemory) const {
   text += fmt::format("  ads asked for: {}{}\n", adsShown, results.empty() ? "" : " (ended: " + results + ")");
   text += fmt::format(
       "  input: {} taps and {} drags on things that take input, {} taps and {} drags anywhere, {} back presses, {} "
-      "trips "
-      "to the background\n",
-      input.targetTaps, input.targetDrags, input.looseTaps, input.looseDrags, input.backPresses, input.pauses);
+      "trips to the background, {} bursts of typing\n",
+      input.targetTaps, input.targetDrags, input.looseTaps, input.looseDrags, input.backPresses, input.pauses,
+      input.typings);
   if (withMemory) text += fmt::format("  peak memory: {:.1f} MiB\n", static_cast<double>(peakMemoryKb) / 1024.0);
   text += fmt::format("  warnings logged: {}\n", warnings);
   text += fmt::format("  errors logged: {}\n", errors.size());
