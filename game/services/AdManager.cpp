@@ -1,10 +1,12 @@
 #include "game/services/AdManager.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
+#include "engine/core/World.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/SoundsManager.h"
 #include "game/flow/StartupOrder.h"
@@ -31,11 +33,22 @@ std::map<std::string, int>& Playing() {
 }
 
 // Travels with a request's callback. When the SDK drops the callback without
-// calling it (or after calling it), the position is free again.
+// calling it (or after calling it), the position is free again; a request that
+// must hear of every unrewarded end is told false once when it is dropped unanswered.
 class PlayingTicket {
  public:
-  PlayingTicket(std::string placement, int number) : m_placement(std::move(placement)), m_number(number) {}
-  ~PlayingTicket() { Release(); }
+  PlayingTicket(std::string placement, int number, std::function<void()> onDropped)
+      : m_placement(std::move(placement)), m_number(number), m_onDropped(std::move(onDropped)) {}
+  ~PlayingTicket() {
+    Release();
+    // With no world left (the game is closing) there is no screen to tell.
+    if (m_answered || !m_onDropped || Engine::World::CurrentOrNull() == nullptr) return;
+    try {
+      m_onDropped();
+    } catch (const std::exception& e) {
+      Log::Error("the close of the dropped rewarded ad '{}' failed: {}", m_placement, e.what());
+    }
+  }
   PlayingTicket(const PlayingTicket&) = delete;
   PlayingTicket& operator=(const PlayingTicket&) = delete;
 
@@ -54,6 +67,7 @@ class PlayingTicket {
   }
   std::string m_placement;
   int m_number = 0;
+  std::function<void()> m_onDropped;
   bool m_answered = false;
 };
 
@@ -71,7 +85,9 @@ void Play(const std::string& placement, AdManager::OnClose onClose, Unrewarded u
   }
   const int number = ++requests;
   Playing()[placement] = number;
-  auto ticket = std::make_shared<PlayingTicket>(placement, number);
+  std::function<void()> onDropped;
+  if (unrewarded == Unrewarded::ReportFalse && onClose) onDropped = [onClose] { onClose(false); };
+  auto ticket = std::make_shared<PlayingTicket>(placement, number, std::move(onDropped));
   Platform::Sdk().ShowAd(
       placement, [placement, onClose = std::move(onClose), unrewarded, ticket](const Platform::AdCompletion& done) {
         if (!ticket->Answer()) return;

@@ -207,6 +207,22 @@ TEST_F(AdManagerTest, APositionIsFreeAgainWhenTheSdkDropsARequestWithoutAnswerin
   EXPECT_EQ(PositionsOf("ShowAd"), std::vector<std::string>{"skin_mfzs"});
 }
 
+// A mini-game that freezes behind the skip resumes only when it hears false, so
+// a dropped skip video must say so; every other offer stays silent.
+TEST_F(AdManagerTest, ADroppedRequestReportsFalseOnceOnlyWhereUnrewardedEndsAreReported) {
+  for (const VariantCase& variant : Variants()) {
+    SCOPED_TRACE(variant.name);
+    closes.clear();
+    {
+      Platform::RecordingPlatform passing;  // an SDK that goes away with the video still open
+      variant.show(Recorder());
+      EXPECT_TRUE(AdManager::IsPlaying(variant.position));
+    }
+    EXPECT_FALSE(AdManager::IsPlaying(variant.position));
+    EXPECT_EQ(closes, variant.reportsFalse ? std::vector<bool>{false} : std::vector<bool>{});
+  }
+}
+
 TEST_F(AdManagerTest, AnInterstitialShowsNothingAndClosesAtOnce) {
   AdManager::ShowInterstitial(nullptr);
   int closed = 0;
