@@ -5,13 +5,13 @@
 namespace Velmora {
 
 namespace {
-std::map<std::string, std::function<int()>>& Counts() {
-  static std::map<std::string, std::function<int()>> counts;
+std::map<std::string, std::function<std::optional<int>()>>& Counts() {
+  static std::map<std::string, std::function<std::optional<int>()>> counts;
   return counts;
 }
 }  // namespace
 
-bool LevelStages::Register(const std::string& scene, std::function<int()> stageCount) {
+bool LevelStages::Register(const std::string& scene, std::function<std::optional<int>()> stageCount) {
   Counts()[scene] = std::move(stageCount);
   return true;
 }

@@ -1,7 +1,8 @@
 // How many stages each level scene has, told by the mini-game that owns the
 // scene, so that `velmora validate` can check every level row's stage:
 //   VELMORA_REGISTER_LEVEL_STAGES("Find", [] { return FindStageCount(); })
-// A scene that registers nothing has its stage numbers checked only from 1.
+// A scene that registers nothing (or whose count is unknown, e.g. its table is
+// missing) has its stage numbers checked only from 1.
 #pragma once
 
 #include <functional>
@@ -12,7 +13,7 @@ namespace Velmora {
 
 class LevelStages {
  public:
-  static bool Register(const std::string& scene, std::function<int()> stageCount);
+  static bool Register(const std::string& scene, std::function<std::optional<int>()> stageCount);
   static void Unregister(const std::string& scene);
   // The scene's number of stages, if its mini-game told it.
   static std::optional<int> Count(const std::string& scene);

@@ -1,7 +1,7 @@
 // The content check of the pin stages for `velmora validate`: every stage of
 // the table has its solution and losing lines, the solution clears the stage
 // and every losing line ends in a game over, played headless through the
-// real scene; and every pin level of the level table names a stage that exists.
+// real scene.
 #include <map>
 
 #include <fmt/format.h>
@@ -9,7 +9,6 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Validation.h"
-#include "game/flow/LevelMaster.h"
 #include "game/minigames/pin/PinSolutionPlayer.h"
 #include "game/minigames/pin/PinStageSolution.h"
 #include "game/minigames/pin/StageMaster.h"
@@ -78,21 +77,6 @@ void CheckPinStages(LoadReport& report) {
       report.Add({FileOf(AssetKind::Data, name), "", PinStageSolution::TypeName, "stage",
                   "'" + solution->stage + "' is not a stage of the pin stage table"});
   }
-
-  // Pin levels of the level table name stages that exist.
-  LoadReport levelLoading;
-  auto pack = AssetDatabase::Load<LevelMasterPack>(LevelMasterPack::AssetName, levelLoading);
-  if (!pack) return;
-  for (size_t m = 0; m < pack->masters.size(); ++m)
-    for (size_t d = 0; d < pack->masters[m].dates.size(); ++d)
-      for (size_t l = 0; l < pack->masters[m].dates[d].levels.size(); ++l) {
-        const LevelData& level = pack->masters[m].dates[d].levels[l];
-        if (level.scene != PinSolutionPlayer::SceneName) continue;
-        if (level.stage < 1 || level.stage > master->Max())
-          report.Add({FileOf(AssetKind::Data, LevelMasterPack::AssetName), "", LevelMasterPack::AssetName,
-                      fmt::format("masters[{}].dates[{}].levels[{}].stage", m, d, l),
-                      fmt::format("the pin stage table has no stage {} (it has 1 to {})", level.stage, master->Max())});
-      }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "game/flow/LevelStages.h"
 #include "game/flow/ModelController.h"
 #include "game/flow/SaveData.h"
 #include "game/minigames/pin/Bodyguard.h"
@@ -106,6 +107,8 @@ TEST(PinStageTableTest, HoldsAtLeastTwelveStagesEachWithItsOwnSolution) {
   ASSERT_TRUE(master);
   EXPECT_GE(master->Max(), 12);
   EXPECT_EQ(PinStageSolution::AllNames().size(), static_cast<size_t>(master->Max()));
+  // The level table's checks and the debug options read the same count.
+  EXPECT_EQ(LevelStages::Count("Pin"), master->Max());
 }
 
 // The content check finds a stage without a solution, a losing line that wins, a line whose
@@ -139,8 +142,7 @@ TEST(PinStageValidationTest, NamesTheFileAndFieldOfEveryLineThatDoesNotEndAsItSh
                      "game over, but ended in clear"),
             std::string::npos)
       << all;
-  EXPECT_NE(all.find("field 'masters[0].dates[0].levels[0].stage': the pin stage table has no stage 5"),
-            std::string::npos)
+  EXPECT_NE(all.find("field 'masters[0].dates[0].levels[0].stage': 'Pin' has 2 stages, not 5"), std::string::npos)
       << all;
   EXPECT_NE(all.find("field 'solution': stage 1 should end in clear"), std::string::npos) << all;
   EXPECT_NE(all.find("money collected: 2, not 5"), std::string::npos) << all;
