@@ -239,7 +239,9 @@ def interface():
     result = node("Result", [rect((0, 0), stretch=True), {"type": "Image", "color": "#FFE3EC"},
                              {"type": "ResultUIController", "objectCtrls": ["Result/Plain", "Result/Relation"]}], [
         image("Panel", (984, 1490), (0, -65), picture="result_panel.png"),
-        node("Level", [rect((560, 110), (0, 750))] + label(96, PRIMARY)[:1] + [{"type": "ClearLevelUI"}]),
+        # One line of the 96-unit caption is taller than its row: let it overflow rather than truncate to nothing.
+        node("Level", [rect((560, 110), (0, 750))] + [dict(label(96, PRIMARY)[0], verticalOverflow="Overflow")] +
+             [{"type": "ClearLevelUI"}]),
         result_variant("Plain"),
         result_variant("Relation", relation=True),
         coin_display(),
