@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/automation/SaveInspector.h"
 #include "game/flow/SaveData.h"
 
 namespace Velmora::App {
@@ -12,38 +13,6 @@ namespace Velmora::App {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct KeyRule {
-  const char* key;
-  SaveKind kind;
-};
-
-// The kind each key of the game's progress holds.
-const std::vector<KeyRule>& KeyRules() {
-  static const std::vector<KeyRule> rules = {
-      {SaveData::FirstLaunchKey, SaveKind::Long},
-      {SaveData::LevelKey, SaveKind::Int},
-      {SaveData::StartLevelKey, SaveKind::Int},
-      {SaveData::AchieveLevelKey, SaveKind::Int},
-      {SaveData::EnableAdsKey, SaveKind::Bool},
-      {SaveData::EnableHapticKey, SaveKind::Bool},
-      {SaveData::EnableMusicKey, SaveKind::Bool},
-      {SaveData::CoinKey, SaveKind::Int},
-      {SaveData::RelationKey, SaveKind::Int},
-      {SaveData::RelationGaugeKey, SaveKind::Float},
-      {SaveData::GiftGaugeKey, SaveKind::Float},
-      {SaveData::GiftGetCountKey, SaveKind::Int},
-      {SaveData::GiftSkinKey, SaveKind::String},
-      {SaveData::BoySkinKey, SaveKind::String},
-      {SaveData::GirlSkinKey, SaveKind::String},
-      {SaveData::SkinUnlockKey, SaveKind::StringList},
-      {SaveData::FurnitureUnlockKey, SaveKind::StringList},
-      {SaveData::InteriorPutKey, SaveKind::StringList},
-      {SaveData::AdditionalRewardKey, SaveKind::Bool},
-      {SaveData::HasReviewedKey, SaveKind::Bool},
-  };
-  return rules;
-}
 
 std::string Shown(const SaveValue& value) { return SaveValueToJson(value).dump(); }
 
@@ -77,7 +46,7 @@ std::vector<std::string> CheckSaveInvariants(DataSerializer& store, const LevelM
   // Every file of the store decodes, and each one the cache calls saved holds the cached value.
   std::map<std::string, std::string> keyOfFile;
   for (const auto& key : store.CachedKeys()) keyOfFile[store.FilePath(key).filename().string()] = key;
-  for (const auto& rule : KeyRules()) keyOfFile[store.FilePath(rule.key).filename().string()] = rule.key;
+  for (const auto& rule : KnownSaveKeys()) keyOfFile[store.FilePath(rule.key).filename().string()] = rule.key;
   std::error_code ec;
   for (auto it = fs::directory_iterator(store.Directory(), ec); !ec && it != fs::directory_iterator();
        it.increment(ec)) {
@@ -104,7 +73,7 @@ std::vector<std::string> CheckSaveInvariants(DataSerializer& store, const LevelM
       failures.push_back(fmt::format("saved value '{}' has no file, though the game calls it saved", key));
   }
 
-  for (const auto& rule : KeyRules()) {
+  for (const auto& rule : KnownSaveKeys()) {
     const auto value = store.GetData(rule.key);
     if (value && KindOf(*value) != rule.kind)
       failures.push_back(fmt::format("saved '{}' holds a value of kind {} ({}) where kind {} belongs", rule.key,
