@@ -19,13 +19,7 @@ void GridLayoutGroup::Describe(Fields<GridLayoutGroup>& f) {
 }
 
 std::vector<RectTransform*> GridLayoutGroup::RectChildren() const {
-  std::vector<RectTransform*> children;
-  for (Transform* child : GetTransform().Children()) {
-    GameObject& object = child->GetGameObject();
-    if (!object.ActiveInHierarchy() || object.IsDestroyPending() || LayoutElement::Ignores(object)) continue;
-    if (auto* rect = object.GetComponent<RectTransform>()) children.push_back(rect);
-  }
-  return children;
+  return LayoutElement::LaidOutChildren(GetTransform());
 }
 
 int GridLayoutGroup::Columns() const {

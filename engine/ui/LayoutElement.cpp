@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextSubMesh.h"
 
 namespace Velmora::Engine {
@@ -17,6 +18,16 @@ bool LayoutElement::Ignores(const GameObject& object) {
       return true;
   }
   return false;
+}
+
+std::vector<RectTransform*> LayoutElement::LaidOutChildren(const Transform& parent) {
+  std::vector<RectTransform*> children;
+  for (Transform* child : parent.Children()) {
+    GameObject& object = child->GetGameObject();
+    if (!object.ActiveInHierarchy() || object.IsDestroyPending() || Ignores(object)) continue;
+    if (auto* rect = object.GetComponent<RectTransform>()) children.push_back(rect);
+  }
+  return children;
 }
 
 }  // namespace Velmora::Engine

@@ -2,11 +2,16 @@
 // (priority 1), or an object that layout groups leave alone (ignoreLayout).
 #pragma once
 
+#include <vector>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace Velmora::Engine {
+
+class RectTransform;
+class Transform;
 
 class LayoutElement final : public Behaviour, public ILayoutElement {
  public:
@@ -40,6 +45,8 @@ class LayoutElement final : public Behaviour, public ILayoutElement {
 
   // True when a layout group should skip this object.
   static bool Ignores(const GameObject& object);
+  // The children a layout group places: active, not being destroyed, not ignored, with a rectangle.
+  static std::vector<RectTransform*> LaidOutChildren(const Transform& parent);
 };
 
 }  // namespace Velmora::Engine

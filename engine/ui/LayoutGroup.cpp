@@ -18,15 +18,7 @@ void LayoutGroup::Describe(Fields<LayoutGroup>& f) {
       .Field("childForceExpandHeight", &LayoutGroup::childForceExpandHeight);
 }
 
-std::vector<RectTransform*> LayoutGroup::RectChildren() const {
-  std::vector<RectTransform*> children;
-  for (Transform* child : GetTransform().Children()) {
-    GameObject& object = child->GetGameObject();
-    if (!object.ActiveInHierarchy() || object.IsDestroyPending() || LayoutElement::Ignores(object)) continue;
-    if (auto* rect = object.GetComponent<RectTransform>()) children.push_back(rect);
-  }
-  return children;
-}
+std::vector<RectTransform*> LayoutGroup::RectChildren() const { return LayoutElement::LaidOutChildren(GetTransform()); }
 
 LayoutGroup::ChildSizes LayoutGroup::GetChildSizes(const RectTransform& child, int axis) const {
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
