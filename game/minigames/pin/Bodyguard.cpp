@@ -15,6 +15,7 @@
 #include "game/minigames/pin/PinDetector.h"
 #include "game/minigames/pin/Ragdoll.h"
 #include "game/minigames/pin/Searcher.h"
+#include "game/minigames/pin/SkinAnimatorHandOver.h"
 #include "game/minigames/pin/SkinController.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::Bodyguard, "Bodyguard")
@@ -52,15 +53,7 @@ void Bodyguard::Awake() {
   SetRagdollEnabled(false);
   if (PinDetector* detector = m_PinDetector.Get()) detector->Setup([this](const Vector3& point) { OnPinExit(point); });
   if (AnyDetector* detector = m_AnyDetector.Get()) detector->Setup([this](Collider& other) { OnAnyEnter(other); });
-  Ref<Bodyguard> self = this;
-  EveryUpdate()
-      .Where([self](int) { return self && self->m_SkinController && self->m_SkinController->GetAnimator(); })
-      .First()
-      .Subscribe([self](int) {
-        if (self && self->m_CharacterPhysics)
-          self->m_CharacterPhysics->m_Animator = self->m_SkinController->GetAnimator();
-      })
-      .AddTo(*this);
+  HandSkinAnimatorToPhysics(*this);
 }
 
 void Bodyguard::Start() { ChangeState(m_bWaitPin ? State::Idle : State::Move); }

@@ -8,6 +8,7 @@
 #include "game/flow/LocalizeTextMaster.h"
 #include "game/minigames/pin/CharacterPhysics.h"
 #include "game/minigames/pin/Rope.h"
+#include "game/minigames/pin/SkinAnimatorHandOver.h"
 #include "game/minigames/pin/SkinController.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::VIP, "VIP")
@@ -24,16 +25,7 @@ void VIP::Awake() {
   if (TextMesh* help = m_HelpMessage.Get()) {
     if (auto texts = LocalizeTextMaster::Instance()) help->SetText(texts->Get(HelpTextKey));
   }
-  // The skin's animator appears once its model has loaded; the physics takes it the first time.
-  Ref<VIP> self = this;
-  EveryUpdate()
-      .Where([self](int) { return self && self->m_SkinController && self->m_SkinController->GetAnimator(); })
-      .First()
-      .Subscribe([self](int) {
-        if (self && self->m_CharacterPhysics)
-          self->m_CharacterPhysics->m_Animator = self->m_SkinController->GetAnimator();
-      })
-      .AddTo(*this);
+  HandSkinAnimatorToPhysics(*this);
 }
 
 void VIP::ReplaceVip() {
