@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "game/flow/SaveFaults.h"
+#include "game/save/SaveFaults.h"
 
 namespace Velmora::App {
 

@@ -9,9 +9,9 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/input/sdl/SdlRumble.h"
 #include "engine/ui/EventSystem.h"
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SaveFaults.h"
+#include "game/save/SaveFaults.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 namespace Velmora::App {

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "app/automation/SaveInspector.h"
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 
 namespace Velmora::App {
 

@@ -9,9 +9,9 @@
 #include <limits>
 #include <map>
 
-#include "game/flow/DataSerializer.h"
-#include "game/flow/FurnitureEnum.h"
-#include "game/flow/SaveData.h"
+#include "game/save/DataSerializer.h"
+#include "game/save/FurnitureEnum.h"
+#include "game/save/SaveData.h"
 
 namespace Velmora::App {
 

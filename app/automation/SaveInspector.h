@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/SaveValue.h"
+#include "game/save/SaveValue.h"
 
 namespace Velmora::App {
 

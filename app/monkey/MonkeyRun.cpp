@@ -21,7 +21,7 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/ui/EventSystem.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 #include "game/services/LocalNotificationManager.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopPublisherSdk.h"

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "app/automation/SaveInspector.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 
 namespace Velmora::App {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/DataSerializer.h"
-#include "game/flow/LevelMaster.h"
+#include "game/save/DataSerializer.h"
+#include "game/tables/LevelMaster.h"
 
 namespace Velmora::App {
 

@@ -7,12 +7,12 @@
 #include "game/flow/IGameScene.h"
 #include "game/flow/LevelStatistics.h"
 #include "game/flow/RelationUtil.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "game/flow/SceneManager.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 #include "game/flow/SoundsManager.h"
-#include "game/flow/StartupOrder.h"
-#include "game/meta/GiftManager.h"
+#include "game/common/StartupOrder.h"
+#include "game/flow/GiftManager.h"
 
 namespace Velmora {
 

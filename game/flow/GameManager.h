@@ -1,3 +1,6 @@
+// game/flow/: the game's routing: game manager, scene manager, loading and introduction, the level
+// contract IGameScene, progression rules (relation, gifts, statistics), sounds and the camera manager.
+//
 // Decides which scene comes next. It starts the current level, watches the
 // loaded level scene for its clear and finish, books a clear (the saved level
 // advances, the relation gauge steps, the clear is reported), and after the
@@ -12,7 +15,7 @@
 #include <string_view>
 
 #include "engine/rx/Disposable.h"
-#include "game/flow/LevelMaster.h"
+#include "game/tables/LevelMaster.h"
 
 namespace Velmora {
 

@@ -7,10 +7,10 @@
 #include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/RemoteConfigManager.h"
-#include "game/flow/SaveData.h"
+#include "game/tables/RemoteConfigManager.h"
+#include "game/save/SaveData.h"
 #include "game/flow/SceneManager.h"
-#include "game/flow/SceneNames.h"
+#include "game/common/SceneNames.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::LoadingScene, "LoadingScene")
 

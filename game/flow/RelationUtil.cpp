@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/StartupHooks.h"
-#include "game/flow/FakeRewardMaster.h"
-#include "game/flow/LevelMaster.h"
-#include "game/flow/RelationMaster.h"
-#include "game/flow/SaveData.h"
-#include "game/flow/StartupOrder.h"
+#include "game/tables/FakeRewardMaster.h"
+#include "game/tables/LevelMaster.h"
+#include "game/tables/RelationMaster.h"
+#include "game/save/SaveData.h"
+#include "game/common/StartupOrder.h"
 
 namespace Velmora {
 

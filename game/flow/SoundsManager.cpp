@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::SoundsManager, "SoundsManager")
 

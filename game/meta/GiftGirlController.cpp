@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
-#include "game/flow/TransformExtensions.h"
+#include "game/common/TransformExtensions.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::GiftGirlController, "GiftGirlController")
 

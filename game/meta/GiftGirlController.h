@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/task/Task.h"
-#include "game/flow/GirlController.h"
+#include "game/characters/GirlController.h"
 
 namespace Velmora {
 

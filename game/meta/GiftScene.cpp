@@ -7,8 +7,8 @@
 #include "engine/task/Waits.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/RelationUtil.h"
-#include "game/flow/RemoteConfigManager.h"
-#include "game/meta/GiftManager.h"
+#include "game/tables/RemoteConfigManager.h"
+#include "game/flow/GiftManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/OriginAdsRect.h"
 

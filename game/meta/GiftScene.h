@@ -12,7 +12,7 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/flow/GirlController.h"
+#include "game/characters/GirlController.h"
 
 namespace Velmora {
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/FaceType.h"
+#include "game/characters/FaceType.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Relation::RelationDramaController, "RelationDramaController")
 

@@ -9,8 +9,8 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Component.h"
 #include "engine/task/Task.h"
-#include "game/flow/BoyController.h"
-#include "game/flow/GirlController.h"
+#include "game/characters/BoyController.h"
+#include "game/characters/GirlController.h"
 
 namespace Velmora::Relation {
 

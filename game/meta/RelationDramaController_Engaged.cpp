@@ -6,8 +6,8 @@
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/FaceType.h"
-#include "game/flow/TransformExtensions.h"
+#include "game/characters/FaceType.h"
+#include "game/common/TransformExtensions.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Relation::RelationDramaController_Engaged, "RelationDramaController_Engaged")
 

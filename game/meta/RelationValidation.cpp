@@ -8,7 +8,7 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/flow/RelationMaster.h"
+#include "game/tables/RelationMaster.h"
 #include "game/meta/RelationDramaController.h"
 #include "game/meta/RelationDramaController_Engaged.h"
 

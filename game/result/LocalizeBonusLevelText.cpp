@@ -6,7 +6,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSubMesh.h"
-#include "game/flow/LocalizeTextMaster.h"
+#include "game/text/LocalizeTextMaster.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Result::LocalizeBonusLevelText, "LocalizeBonusLevelText")
 

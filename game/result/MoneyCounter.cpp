@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "game/services/HapticManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Result::MoneyCounter, "MoneyCounter")

@@ -1,7 +1,7 @@
 #include "game/result/ResultGifts.h"
 
-#include "game/meta/GiftManager.h"
-#include "game/meta/SkinMasterPack.h"
+#include "game/flow/GiftManager.h"
+#include "game/tables/SkinMasterPack.h"
 
 namespace Velmora::Result::ResultGifts {
 

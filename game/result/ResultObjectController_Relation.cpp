@@ -5,7 +5,7 @@
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/PointerEventTrigger.h"
-#include "game/flow/RemoteConfigManager.h"
+#include "game/tables/RemoteConfigManager.h"
 #include "game/result/ResultGifts.h"
 #include "game/services/AdsName.h"
 #include "game/services/OriginAdsRect.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/flow/RemoteConfigManager.h"
+#include "game/tables/RemoteConfigManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Result::ResultUIController, "ResultUIController")
 

@@ -5,7 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/flow/RemoteConfigManager.h"
+#include "game/tables/RemoteConfigManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Result::ScoreMultiplyText, "ScoreMultiplyText")
 

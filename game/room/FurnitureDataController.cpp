@@ -3,8 +3,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
-#include "game/flow/TransformExtensions.h"
-#include "game/room/FurnitureMaster.h"
+#include "game/common/TransformExtensions.h"
+#include "game/tables/FurnitureMaster.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Room::FurnitureDataController, "FurnitureDataController")
 

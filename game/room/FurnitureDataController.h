@@ -10,7 +10,7 @@
 #include "engine/rx/Observable.h"
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
-#include "game/flow/FurnitureEnum.h"
+#include "game/save/FurnitureEnum.h"
 
 namespace Velmora::Room {
 

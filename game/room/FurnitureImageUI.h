@@ -9,7 +9,7 @@
 
 #include "engine/rx/Observable.h"
 #include "engine/rx/Subject.h"
-#include "game/room/FurnitureData.h"
+#include "game/tables/FurnitureData.h"
 #include "game/room/ShopCell.h"
 
 namespace Velmora::Room {

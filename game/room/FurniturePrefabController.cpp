@@ -4,7 +4,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/rx/FrameStreams.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Room::FurniturePrefabController, "FurniturePrefabController")
 

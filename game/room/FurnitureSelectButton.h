@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/flow/FurnitureEnum.h"
+#include "game/save/FurnitureEnum.h"
 
 namespace Velmora::Room {
 

@@ -6,9 +6,9 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/rx/FrameStreams.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "game/room/FurnitureDataController.h"
-#include "game/room/FurnitureMaster.h"
+#include "game/tables/FurnitureMaster.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Room::InteriorPrefabController, "InteriorPrefabController")
 

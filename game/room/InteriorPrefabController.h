@@ -12,7 +12,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/flow/SaveValue.h"
+#include "game/save/SaveValue.h"
 
 namespace Velmora::Room {
 

@@ -5,10 +5,10 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/rx/FrameStreams.h"
-#include "game/flow/SaveData.h"
-#include "game/meta/SkinMasterPack.h"
+#include "game/save/SaveData.h"
+#include "game/tables/SkinMasterPack.h"
 #include "game/room/FurnitureImageUI.h"
-#include "game/room/FurnitureMaster.h"
+#include "game/tables/FurnitureMaster.h"
 #include "game/room/SkinImageUI.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Room::NotificationIcon, "NotificationIcon")

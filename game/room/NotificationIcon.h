@@ -9,8 +9,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
-#include "game/meta/SkinData.h"
-#include "game/room/FurnitureData.h"
+#include "game/tables/SkinData.h"
+#include "game/tables/FurnitureData.h"
 #include "game/room/NotificationIconEnum.h"
 
 namespace Velmora::Room {

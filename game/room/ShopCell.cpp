@@ -1,6 +1,6 @@
 #include "game/room/ShopCell.h"
 
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 
 namespace Velmora::Room {
 

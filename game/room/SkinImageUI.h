@@ -7,7 +7,7 @@
 
 #include "engine/rx/Observable.h"
 #include "engine/rx/Subject.h"
-#include "game/meta/SkinData.h"
+#include "game/tables/SkinData.h"
 #include "game/room/ShopCell.h"
 
 namespace Velmora::Room {

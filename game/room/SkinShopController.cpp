@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "game/flow/SoundsManager.h"
-#include "game/meta/SkinMasterPack.h"
-#include "game/room/FurnitureMaster.h"
+#include "game/tables/SkinMasterPack.h"
+#include "game/tables/FurnitureMaster.h"
 #include "game/services/AdManager.h"
 #include "game/services/OriginAdsRect.h"
 

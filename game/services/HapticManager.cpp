@@ -1,6 +1,6 @@
 #include "game/services/HapticManager.h"
 
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "platform/Platform.h"
 
 namespace Velmora {

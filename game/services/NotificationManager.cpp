@@ -8,9 +8,9 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
 #include "game/flow/LoadingScene.h"
-#include "game/flow/LocalizeTextMaster.h"
-#include "game/flow/SaveData.h"
-#include "game/flow/StartupOrder.h"
+#include "game/text/LocalizeTextMaster.h"
+#include "game/save/SaveData.h"
+#include "game/common/StartupOrder.h"
 #include "game/services/LocalNotificationManager.h"
 
 VELMORA_USES_TEXT_KEY("NOTIFICATION_TITLE")

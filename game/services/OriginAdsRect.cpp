@@ -11,7 +11,7 @@
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "game/services/AdsName.h"
 #include "game/services/Instances.h"
 #include "game/services/QuitScreen.h"

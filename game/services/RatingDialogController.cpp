@@ -2,8 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/flow/AppConst.h"
-#include "game/flow/SaveData.h"
+#include "game/tables/AppConst.h"
+#include "game/save/SaveData.h"
 #include "game/services/Instances.h"
 #include "platform/Platform.h"
 

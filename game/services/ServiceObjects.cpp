@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
-#include "game/flow/StartupOrder.h"
+#include "game/common/StartupOrder.h"
 #include "game/services/OriginAdsRect.h"
 
 namespace Velmora {

@@ -3,7 +3,7 @@
 // disk is well again.
 #include <gtest/gtest.h>
 
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 #include "tests/common/ChildProcess.h"
 
 namespace Velmora::Tests {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 #include "tests/common/TempDir.h"
 
 namespace Velmora::Tests {

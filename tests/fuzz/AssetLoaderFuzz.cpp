@@ -11,7 +11,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/World.h"
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

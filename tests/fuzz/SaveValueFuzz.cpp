@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "game/flow/DataSerializer.h"
-#include "game/flow/SaveData.h"
+#include "game/save/DataSerializer.h"
+#include "game/save/SaveData.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

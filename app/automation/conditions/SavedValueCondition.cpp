@@ -10,7 +10,7 @@
 #include "app/automation/SaveInspector.h"
 #include "app/automation/ScriptContext.h"
 #include "app/automation/StepRegistry.h"
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 
 namespace Velmora::App {
 

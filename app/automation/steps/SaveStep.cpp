@@ -10,8 +10,8 @@
 #include "app/automation/SaveInspector.h"
 #include "app/automation/ScriptContext.h"
 #include "app/automation/StepRegistry.h"
-#include "game/flow/DataSerializer.h"
-#include "game/flow/SaveFaults.h"
+#include "game/save/DataSerializer.h"
+#include "game/save/SaveFaults.h"
 
 namespace Velmora::App {
 

@@ -6,7 +6,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/flow/ModelController.h"
+#include "game/characters/ModelController.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
-#include "game/flow/DataSerializer.h"
-#include "game/flow/SaveData.h"
+#include "game/save/DataSerializer.h"
+#include "game/save/SaveData.h"
 #include "platform/recording/RecordingPlatform.h"
 
 namespace {

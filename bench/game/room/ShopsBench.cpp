@@ -9,7 +9,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 #include "game/room/SkinShopController.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collision.h"
-#include "game/flow/TagName.h"
+#include "game/common/TagName.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::Coin, "Coin")
 

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/TagName.h"
+#include "game/common/TagName.h"
 #include "game/minigames/pin/AnyDetector.h"
 #include "game/minigames/pin/BattleQueue.h"
 #include "game/minigames/pin/Bodyguard.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
-#include "game/flow/TagName.h"
+#include "game/common/TagName.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::ObstacleDetector, "ObstacleDetector")
 

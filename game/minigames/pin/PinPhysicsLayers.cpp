@@ -2,7 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
-#include "game/flow/LayerName.h"
+#include "game/common/LayerName.h"
 
 namespace Velmora::Game::Pin::PinPhysicsLayers {
 

@@ -12,7 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventTrigger.h"
-#include "game/flow/LayerName.h"
+#include "game/common/LayerName.h"
 #include "game/minigames/pin/Bodyguard.h"
 #include "game/minigames/pin/EnemyGun.h"
 #include "game/minigames/pin/EnemyKnife.h"

@@ -10,7 +10,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
-#include "game/flow/GameSceneBase.h"
+#include "game/level/GameSceneBase.h"
 #include "game/minigames/pin/BattleQueue.h"
 #include "game/minigames/pin/StageMaster.h"
 

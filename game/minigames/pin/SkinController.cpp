@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
-#include "game/flow/ModelController.h"
+#include "game/characters/ModelController.h"
 #include "game/minigames/pin/Ragdoll.h"
 #include "game/minigames/pin/Rope.h"
 

@@ -1,7 +1,7 @@
 #include "game/minigames/pin/StageMaster.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "game/flow/LevelStages.h"
+#include "game/tables/LevelStages.h"
 
 VELMORA_REGISTER_DATA_ASSET(Velmora::Game::Pin::StageMaster, "Velmora.Game.Pin.StageMaster")
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
-#include "game/flow/TagName.h"
+#include "game/common/TagName.h"
 #include "game/minigames/pin/VIP.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::VipDetector, "VipDetector")

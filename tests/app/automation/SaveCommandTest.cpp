@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/automation/SaveInspector.h"
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 #include "tests/common/ChildProcess.h"
 
 namespace Velmora::Tests {

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/monkey/MonkeyRun.h"
-#include "game/flow/DataSerializer.h"
-#include "game/flow/SaveData.h"
+#include "game/save/DataSerializer.h"
+#include "game/save/SaveData.h"
 #include "tests/common/ChildProcess.h"
 #include "tests/common/TempAssetRoot.h"
 #include "tests/common/TempDir.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/monkey/SaveInvariants.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "tests/common/SaveSandbox.h"
 
 namespace Velmora::Tests {

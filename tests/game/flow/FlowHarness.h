@@ -10,11 +10,11 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "tests/common/SaveSandbox.h"
 #include "tests/common/TempAssets.h"
-#include "tests/game/flow/TestLevelScene.h"
+#include "tests/game/level/TestLevelScene.h"
 
 namespace Velmora::Tests {
 

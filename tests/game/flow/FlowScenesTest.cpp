@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/ui/Text.h"
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 #include "game/flow/LoadingScene.h"
 #include "game/flow/SoundsManager.h"
 #include "game/room/RoomScene.h"

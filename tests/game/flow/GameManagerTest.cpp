@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/SceneRegistry.h"
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 #include "tests/common/LogCapture.h"
 #include "tests/game/flow/FlowHarness.h"
 

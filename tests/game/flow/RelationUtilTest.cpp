@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 #include "game/flow/RelationUtil.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "tests/common/SaveSandbox.h"
 #include "tests/common/TempAssets.h"
 

@@ -14,7 +14,7 @@
 #include "game/flow/RelationUtil.h"
 #include "game/meta/FakeRewardScene.h"
 #include "game/meta/GiftGirlController.h"
-#include "game/meta/GiftManager.h"
+#include "game/flow/GiftManager.h"
 #include "game/meta/GiftScene.h"
 #include "game/meta/RelationScene.h"
 #include "tests/game/flow/FlowHarness.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "game/result/MoneyCounter.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "tests/common/SaveSandbox.h"

@@ -1,7 +1,7 @@
 // What the result screens read of the gift rules and the skin table.
 #include <gtest/gtest.h>
 
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "game/result/ResultGifts.h"
 #include "tests/common/SaveSandbox.h"
 #include "tests/game/meta/SkinTables.h"

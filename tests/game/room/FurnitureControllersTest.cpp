@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/flow/DataSerializer.h"
-#include "game/flow/SaveData.h"
+#include "game/save/DataSerializer.h"
+#include "game/save/SaveData.h"
 #include "game/room/FurniturePrefabController.h"
 #include "game/room/InteriorPrefabController.h"
 #include "tests/common/FrameDriver.h"

@@ -14,7 +14,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "game/room/SkinShopController.h"
 #include "tests/common/TempAssets.h"
 #include "tests/common/UiTestKit.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/assets/Prefab.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "game/flow/SoundsManager.h"
 #include "game/services/TipsPanel.h"
 #include "tests/game/services/ServicesTestKit.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "tests/game/services/ServicesTestKit.h"
 
 namespace Velmora::Tests {

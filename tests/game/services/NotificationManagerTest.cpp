@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/LoadingScene.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "game/services/LocalNotificationManager.h"
 #include "tests/game/services/ServicesTestKit.h"
 

@@ -7,7 +7,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "game/services/QuitScreen.h"
 #include "tests/common/LogCapture.h"
 #include "tests/common/UiTestKit.h"

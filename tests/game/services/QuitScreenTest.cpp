@@ -4,7 +4,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/input/Input.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "tests/common/TempAssets.h"
 #include "tests/common/UiTestKit.h"
 #include "tests/game/services/ServicesTestKit.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/SceneRegistry.h"
-#include "game/flow/SaveData.h"
+#include "game/save/SaveData.h"
 #include "tests/common/UiTestKit.h"
 #include "tests/game/services/ServicesTestKit.h"
 

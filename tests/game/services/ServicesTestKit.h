@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/DataSerializer.h"
+#include "game/save/DataSerializer.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdsName.h"
 #include "game/services/OriginAdsRect.h"

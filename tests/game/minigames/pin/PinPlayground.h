@@ -16,7 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/flow/TagName.h"
+#include "game/common/TagName.h"
 #include "game/minigames/pin/BattleQueue.h"
 #include "game/minigames/pin/CharacterPhysics.h"
 #include "game/minigames/pin/Pin.h"

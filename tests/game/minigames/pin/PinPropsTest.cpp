@@ -8,7 +8,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/EventSystem.h"
-#include "game/flow/ModelController.h"
+#include "game/characters/ModelController.h"
 #include "game/minigames/pin/Coin.h"
 #include "game/minigames/pin/GroundDetector.h"
 #include "game/minigames/pin/ObstacleDetector.h"

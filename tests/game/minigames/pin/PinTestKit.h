@@ -18,7 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "game/flow/SkipButton.h"
+#include "game/level/SkipButton.h"
 #include "game/minigames/pin/BattleQueue.h"
 #include "game/minigames/pin/Bodyguard.h"
 #include "game/minigames/pin/EnemyGun.h"

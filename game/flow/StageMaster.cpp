@@ -1,3 +1,0 @@
-#include "game/flow/StageMaster.h"
-
-VELMORA_REGISTER_DATA_ASSET(Velmora::Game::StageMaster, "Velmora.Game.StageMaster")

@@ -1,0 +1,21 @@
+#include "game/level/ClearLevelUI.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/text/LocalizeTextMaster.h"
+#include "game/save/SaveData.h"
+
+VELMORA_REGISTER_COMPONENT(Velmora::ClearLevelUI, "ClearLevelUI")
+VELMORA_USES_TEXT_KEY("COMMON_LEVEL")
+
+namespace Velmora {
+
+void ClearLevelUI::Awake() {
+  auto* label = GetGameObject().GetComponent<Engine::Text>();
+  if (label == nullptr) return;
+  const auto texts = LocalizeTextMaster::Instance();
+  label->SetText(LocalizeTextMaster::Format(texts->Get("COMMON_LEVEL"), SaveData::Level()));
+}
+
+}  // namespace Velmora

@@ -1,0 +1,308 @@
+#include "game/save/DataSerializer.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "engine/core/EventLog.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/save/SaveFaults.h"
+
+namespace Velmora {
+
+using Engine::Log;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<DataSerializer>& Slot() {
+  static std::unique_ptr<DataSerializer> instance;
+  return instance;
+}
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+// A write that meets an injected fault stops half way through the image, as a
+// failing or full disk would leave it.
+ssize_t WriteSome(int fd, const std::uint8_t* data, size_t size, size_t written, size_t total, SaveFaultKind fault) {
+  if (fault != SaveFaultKind::WriteFails && fault != SaveFaultKind::DiskFull) return ::write(fd, data, size);
+  const size_t half = total / 2;
+  if (written < half) return ::write(fd, data, std::min(size, half - written));
+  errno = fault == SaveFaultKind::DiskFull ? ENOSPC : EIO;
+  return -1;
+}
+
+// Writes the whole buffer to a new file and flushes it to the disk before closing.
+bool WriteDurably(const fs::path& path, const std::vector<std::uint8_t>& image, SaveFaultKind fault,
+                  std::string& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot create " + path.string() + ": " + ErrnoText(errno);
+    return false;
+  }
+  size_t written = 0;
+  while (written < image.size()) {
+    const ssize_t n = WriteSome(fd, image.data() + written, image.size() - written, written, image.size(), fault);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = "cannot write " + path.string() + ": " + ErrnoText(errno);
+      ::close(fd);
+      return false;
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    error = "cannot flush " + path.string() + ": " + ErrnoText(errno);
+    ::close(fd);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    error = "cannot close " + path.string() + ": " + ErrnoText(errno);
+    return false;
+  }
+  return true;
+}
+
+// Makes a rename inside the directory durable too.
+void SyncDirectory(const fs::path& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+DataSerializer& DataSerializer::Instance() {
+  auto& slot = Slot();
+  if (!slot) {
+    Engine::World* world = Engine::World::CurrentOrNull();
+    slot = std::make_unique<DataSerializer>(world != nullptr ? world->GetApplication().DataDirectory() : ".");
+  }
+  return *slot;
+}
+
+DataSerializer& DataSerializer::Open(const fs::path& dataDirectory) {
+  Slot() = std::make_unique<DataSerializer>(dataDirectory);
+  return *Slot();
+}
+
+DataSerializer::DataSerializer(const fs::path& dataDirectory) : m_directory(dataDirectory / DirectoryName) {
+  std::error_code ec;
+  fs::create_directories(m_directory, ec);
+  if (ec) {
+    Log::Error("cannot create the save folder {}: {}", m_directory.string(), ec.message());
+    return;
+  }
+  // A temporary file left by a process that died before its rename holds
+  // nothing the store needs: the key's own file is still the last good value.
+  for (auto it = fs::directory_iterator(m_directory, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    if (it->path().extension() == ".tmp") {
+      std::error_code removeError;
+      fs::remove(it->path(), removeError);
+    }
+  }
+}
+
+std::string DataSerializer::KeyDigest(const std::string& key) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(key.data(), key.size(), digest, &length, EVP_sha256(), nullptr);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(length * 2);
+  for (unsigned int i = 0; i < length; ++i) {
+    text.push_back(kHex[digest[i] >> 4]);
+    text.push_back(kHex[digest[i] & 0x0F]);
+  }
+  return text;
+}
+
+fs::path DataSerializer::FilePath(const std::string& key) const { return m_directory / KeyDigest(key); }
+
+void DataSerializer::SetData(const std::string& key, SaveValue value, bool withApply) {
+  auto& entry = m_cache[key];
+  entry.Data = std::move(value);
+  entry.Saved = false;
+  entry.Disabled = false;
+  if (withApply) Apply(key);
+}
+
+void DataSerializer::SetAny(const std::string& key, const std::any& value, bool withApply) {
+  std::optional<SaveValue> accepted;
+  if (const auto* b = std::any_cast<bool>(&value))
+    accepted = *b;
+  else if (const auto* i = std::any_cast<std::int32_t>(&value))
+    accepted = *i;
+  else if (const auto* l = std::any_cast<std::int64_t>(&value))
+    accepted = *l;
+  else if (const auto* ll = std::any_cast<long long>(&value))
+    accepted = static_cast<std::int64_t>(*ll);
+  else if (const auto* f = std::any_cast<float>(&value))
+    accepted = *f;
+  else if (const auto* s = std::any_cast<std::string>(&value))
+    accepted = *s;
+  else if (const auto* c = std::any_cast<const char*>(&value))
+    accepted = std::string(*c);
+  else if (const auto* list = std::any_cast<StringList>(&value))
+    accepted = *list;
+  if (!accepted) throw std::invalid_argument("Argument object is not Serializable");
+  SetData(key, std::move(*accepted), withApply);
+}
+
+std::optional<SaveValue> DataSerializer::GetData(const std::string& key) {
+  if (auto it = m_cache.find(key); it != m_cache.end()) {
+    if (it->second.Disabled) return std::nullopt;
+    return it->second.Data;
+  }
+  const fs::path path = FilePath(key);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  std::string error;
+  auto value = ReadFile(path, &error);
+  if (!value) {
+    Log::Warning("saved value '{}' in {} cannot be read ({}); it reads as its default", key, path.string(), error);
+    return std::nullopt;
+  }
+  m_cache[key] = CacheData{*value, true, false};
+  return value;
+}
+
+bool DataSerializer::ExistsData(const std::string& key) const {
+  if (m_cache.contains(key)) return true;
+  std::error_code ec;
+  return fs::exists(FilePath(key), ec);
+}
+
+bool DataSerializer::Apply(const std::string& key) {
+  bool renamed = false;
+  const bool ok = ApplyOne(key, renamed);
+  if (renamed) SyncDirectory(m_directory);
+  return ok;
+}
+
+bool DataSerializer::Apply() {
+  bool ok = true;
+  bool renamed = false;
+  for (const auto& key : CachedKeys()) ok = ApplyOne(key, renamed) && ok;
+  // One flush of the folder makes every rename of the pass durable.
+  if (renamed) SyncDirectory(m_directory);
+  return ok;
+}
+
+bool DataSerializer::ApplyOne(const std::string& key, bool& renamed) {
+  auto it = m_cache.find(key);
+  if (it == m_cache.end() || it->second.Saved) return true;
+  if (it->second.Disabled) {
+    DeleteFile(key);
+    m_cache.erase(it);
+    renamed = true;
+    return true;
+  }
+  if (!WriteFile(key, it->second.Data)) return false;
+  it->second.Saved = true;
+  renamed = true;
+  return true;
+}
+
+void DataSerializer::RemoveData(const std::string& key, bool withApply) {
+  auto it = m_cache.find(key);
+  if (it == m_cache.end()) it = m_cache.emplace(key, CacheData{false, false, true}).first;
+  it->second.Disabled = true;
+  it->second.Saved = false;
+  if (withApply) Apply(key);
+}
+
+void DataSerializer::ClearAllData() {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(m_directory, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code removeError;
+    fs::remove_all(it->path(), removeError);
+  }
+  m_cache.clear();
+}
+
+void DataSerializer::PreLoad(const std::vector<std::string>& keys) {
+  for (const auto& key : keys) GetData(key);
+}
+
+const CacheData* DataSerializer::Entry(const std::string& key) const {
+  auto it = m_cache.find(key);
+  return it == m_cache.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> DataSerializer::CachedKeys() const {
+  std::vector<std::string> keys;
+  keys.reserve(m_cache.size());
+  for (const auto& [key, entry] : m_cache) keys.push_back(key);
+  return keys;
+}
+
+std::vector<std::uint8_t> DataSerializer::FileImage(const SaveValue& value) {
+  std::vector<std::uint8_t> image{0};
+  const auto payload = SavePayload::Encode(value);
+  image.insert(image.end(), payload.begin(), payload.end());
+  return image;
+}
+
+std::optional<SaveValue> DataSerializer::ReadFile(const fs::path& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error != nullptr) *error = "the file cannot be opened";
+    return std::nullopt;
+  }
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (bytes.empty()) {
+    if (error != nullptr) *error = "the file is empty";
+    return std::nullopt;
+  }
+  if (bytes[0] != 0) {
+    if (error != nullptr)
+      *error = (bytes[0] & ~(FlagEncrypted | FlagCompressed)) != 0 ? "the flags byte has unknown bits"
+                                                                   : "the value is encrypted or compressed";
+    return std::nullopt;
+  }
+  return SavePayload::Decode(std::span(bytes).subspan(1), error);
+}
+
+bool DataSerializer::WriteFile(const std::string& key, const SaveValue& value) {
+  const fs::path path = FilePath(key);
+  fs::path temporary = path;
+  temporary += ".tmp";
+  std::string error;
+  const SaveFaultKind fault = SaveFaults::TakeForWrite();
+  bool ok = WriteDurably(temporary, FileImage(value), fault, error);
+  // One step from the old value to the new: there is never a moment without a file.
+  if (ok && fault == SaveFaultKind::RenameFails) {
+    error = "cannot rename " + temporary.string() + " to " + path.string() + ": " + ErrnoText(EACCES);
+    ok = false;
+  } else if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = "cannot rename " + temporary.string() + " to " + path.string() + ": " + ErrnoText(errno);
+    ok = false;
+  }
+  std::error_code ec;
+  if (fs::exists(temporary, ec)) fs::remove(temporary, ec);
+  if (!ok) {
+    Log::Error("Filed to write file : filepath={}", path.string());
+    Log::Error("{}", error);
+  }
+  Engine::EventLog::Record("save", {{"op", "write"}, {"key", key}, {"value", SaveValueToJson(value)}, {"ok", ok}});
+  return ok;
+}
+
+void DataSerializer::DeleteFile(const std::string& key) {
+  std::error_code ec;
+  fs::remove(FilePath(key), ec);
+  if (ec) Log::Error("cannot delete the saved value '{}': {}", key, ec.message());
+  Engine::EventLog::Record("save", {{"op", "delete"}, {"key", key}, {"ok", !ec}});
+}
+
+}  // namespace Velmora

@@ -1,0 +1,10 @@
+#include "game/tables/RemoteConfigManager.h"
+
+namespace Velmora {
+
+RemoteConfigData& RemoteConfigManager::Data() {
+  static RemoteConfigData data;
+  return data;
+}
+
+}  // namespace Velmora

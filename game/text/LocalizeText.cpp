@@ -1,0 +1,32 @@
+// The two label fillers share one rule: the label on the same object gets
+// the key's text; a missing label is a content fault, logged, never a crash.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+#include "game/text/LocalizeSceneText.h"
+#include "game/text/LocalizeTextMaster.h"
+#include "game/text/LocalizeUIText.h"
+
+VELMORA_REGISTER_COMPONENT(Velmora::LocalizeUIText, "LocalizeUIText")
+VELMORA_REGISTER_COMPONENT(Velmora::LocalizeSceneText, "LocalizeSceneText")
+
+namespace Velmora {
+
+namespace {
+template <class Label, class Filler>
+void Fill(Filler& filler, const std::string& key, const char* labelKind) {
+  auto* label = filler.GetGameObject().template GetComponent<Label>();
+  if (label == nullptr) {
+    Engine::Log::Warning("{} on '{}' has no {} to fill", filler.TypeName(), filler.GetTransform().Path(), labelKind);
+    return;
+  }
+  label->SetText(LocalizeTextMaster::Instance()->Get(key));
+}
+}  // namespace
+
+void LocalizeUIText::Awake() { Fill<Engine::Text>(*this, key, "Text"); }
+void LocalizeSceneText::Awake() { Fill<Engine::TextMesh>(*this, key, "TextMesh"); }
+
+}  // namespace Velmora
