@@ -102,8 +102,14 @@ const std::vector<Spec>& Specs() {
          o.stage = stage;
          return std::string();
        }},
-      {"--losing", nullptr, "pin-play: play the stage's losing lines instead of its solution",
+      {"--losing", nullptr, "play-stage: play the stage's losing lines instead of its solution",
        [](Options& o, const std::string&) { o.losing = true; return std::string(); }},
+      {"--line", "NAME", "play-stage: play only the line NAME (\"solution\" or a losing line's name)",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--line takes a line's name");
+         o.line = v;
+         return std::string();
+       }},
       {"--monkey", nullptr,
        "play by itself (headless) from a fresh save with random taps, drags and back presses and report what it saw; "
        "exit 1 on a broken invariant of the saved progress, a logged error or a stuck scene",
@@ -149,7 +155,8 @@ std::string HelpText() {
       "       velmora validate [OPTIONS]   check every asset, prefab, scene, table and stage\n"
       "       velmora save dump [--data-dir DIR]              print every saved value\n"
       "       velmora save set KEY VALUE [KIND] [--data-dir DIR]  change one saved value\n"
-      "       velmora pin-play STAGE [--losing]  play a pin stage's solution (or losing lines) headless\n\nOptions:\n";
+      "       velmora play-stage SCENE STAGE [--line NAME | --losing]  play a stage's solution (or losing lines)\n"
+      "       velmora pin-play STAGE [--losing]  the same as play-stage Pin STAGE\n\nOptions:\n";
   for (const auto& spec : Specs()) {
     std::string left = std::string("  ") + spec.name + (spec.value != nullptr ? std::string(" ") + spec.value : "");
     if (left.size() < 24) left.resize(24, ' ');
@@ -165,7 +172,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (i < args.size() && !args[i].empty() && args[i][0] != '-') {
     result.options.command = args[i++];
     if (result.options.command != "validate" && result.options.command != "save" &&
-        result.options.command != "pin-play") {
+        result.options.command != "pin-play" && result.options.command != "play-stage") {
       result.error = "unknown command '" + result.options.command + "' (try --help)";
       return result;
     }

@@ -10,7 +10,7 @@
 namespace Velmora::App {
 
 struct Options {
-  std::string command;  // "" (play), "validate", "save" or "pin-play"
+  std::string command;  // "" (play), "validate", "save", "play-stage" or "pin-play"
   std::vector<std::string> commandArgs;
   bool headless = false;
   std::string dataDir;
@@ -34,7 +34,8 @@ struct Options {
   std::string recordFile;  // automation: the session's input, written as a script
   bool stateHash = false;  // automation: print a hash of the final state
   std::optional<int> stage;  // the stage a level scene started with --scene plays
-  bool losing = false;       // pin-play: the stage's losing lines instead of its solution
+  bool losing = false;       // play-stage: the stage's losing lines instead of its solution
+  std::string line;          // play-stage: only the line of this name
   bool debugPanel = false;   // open the debug options panel (F2) in the window from the start
   bool monkey = false;       // play by itself with random input and report what it saw
   std::optional<double> stuckSeconds;  // monkey: how long without a visible step counts as stuck

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "app/PinPlayCommand.h"
+#include "app/PlayStageCommand.h"
 #include "app/Runner.h"
 #include "app/ValidateCommand.h"
 #include "app/WindowRunner.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   }
   if (options.command == "validate") return RunValidate(options);
   if (options.command == "save") return RunSaveCommand(options, std::cout, std::cerr);
-  if (options.command == "pin-play") return RunPinPlay(options, std::cout, std::cerr);
+  if (options.command == "play-stage" || options.command == "pin-play") return RunPlayStage(options, std::cout, std::cerr);
   if (options.monkey) return RunMonkey(options, std::cout, std::cerr);
   Automation automation(std::cout, std::cerr);
   if (!automation.Prepare(options)) return 2;

@@ -21,7 +21,7 @@ void Validation::Register(std::string name, Check check) { Checks()[std::move(na
 
 Validation::Counts Validation::LastCounts() { return g_counts; }
 
-void Validation::Run(LoadReport& report) {
+void Validation::Run(LoadReport& report, const std::set<std::string>& leaveOut) {
   g_counts = {};
   report.Append(AssetDatabase::IndexReport());
   AssetDatabase::ClearCache();
@@ -53,6 +53,7 @@ void Validation::Run(LoadReport& report) {
     }
   }
   for (const auto& [name, check] : Checks()) {
+    if (leaveOut.contains(name)) continue;
     ++g_counts.checks;
     try {
       check(report);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/assets/LoadReport.h"
@@ -15,8 +16,9 @@ class Validation {
   using Check = std::function<void(LoadReport&)>;
   // Registered checks run after the generic loading, in name order.
   static void Register(std::string name, Check check);
-  // Loads everything under the asset roots and runs the checks; problems go to `report`.
-  static void Run(LoadReport& report);
+  // Loads everything under the asset roots and runs the checks but those named in `leaveOut`;
+  // problems go to `report`.
+  static void Run(LoadReport& report, const std::set<std::string>& leaveOut = {});
   // Number of assets the last Run looked at, by kind (scenes, prefabs, data, checks).
   struct Counts {
     int scenes = 0;

@@ -37,6 +37,9 @@ class GameSceneBase : public Engine::Behaviour, public IGameScene {
   Engine::Observable<Engine::Unit> OnGameOverAsObservable() override;
   Engine::Observable<bool> OnGameFinishAsObservable() override;
   virtual void HideInGameUI();
+  // What the scene tells of its stage as a play ends, for the stage solutions' checks
+  // (game/level/StageSolution.h): {"dead": ["Boy"], "money": 2}. Nothing by default.
+  virtual Engine::Json StageFacts() const { return Engine::Json::object(); }
 
   Engine::Observable<Engine::Unit> OnSkipButtonClickAsObservable() const;
   // The skip ad's outcome; ignored once the clear or game-over sequence has begun.

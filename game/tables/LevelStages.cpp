@@ -24,4 +24,10 @@ std::optional<int> LevelStages::Count(const std::string& scene) {
   return it->second();
 }
 
+std::vector<std::string> LevelStages::Scenes() {
+  std::vector<std::string> scenes;
+  for (const auto& [scene, count] : Counts()) scenes.push_back(scene);
+  return scenes;
+}
+
 }  // namespace Velmora

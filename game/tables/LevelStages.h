@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Velmora {
 
@@ -17,6 +18,8 @@ class LevelStages {
   static void Unregister(const std::string& scene);
   // The scene's number of stages, if its mini-game told it.
   static std::optional<int> Count(const std::string& scene);
+  // Every scene whose mini-game registered its stages, in name order.
+  static std::vector<std::string> Scenes();
 };
 
 }  // namespace Velmora

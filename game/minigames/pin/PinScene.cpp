@@ -1,5 +1,6 @@
 #include "game/minigames/pin/PinScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -65,6 +66,7 @@ void PinScene::Init(int stageNumber) {
   }
   stage = instance;
   PinPhysicsLayers::Apply();
+  for (auto* bill : built->GetComponentsInChildren<Result::MoneyBonusObject>(true)) m_bills.emplace_back(bill);
 
   instance->Setup([this](Pin& pin) { OnPinClick(pin); });
   bodyguard = instance->m_Bodyguard;
@@ -299,6 +301,32 @@ void PinScene::Describe(Fields<PinScene>& f) {
       .Field("bonusNoThanksButton", &PinScene::bonusNoThanksButton)
       .Field("bonusRoot", &PinScene::bonusRoot)
       .Field("bonusBase", &PinScene::bonusBase);
+}
+
+}  // namespace Velmora::Game::Pin
+
+namespace Velmora::Game::Pin {
+
+Engine::Json PinScene::StageFacts() const {
+  Engine::Json dead = Engine::Json::array();
+  const int money =
+      static_cast<int>(std::ranges::count_if(m_bills, [](const auto& bill) { return !bill || bill->Collected(); }));
+  if (Stage* current = GetStage(); current != nullptr) {
+    const GameObject& root = current->GetGameObject();
+    auto note = [&dead](const Component& figure, bool isDead) {
+      if (isDead) dead.push_back(figure.Name());
+    };
+    for (auto* boy : root.GetComponentsInChildren<Bodyguard>(true))
+      note(*boy, boy->m_CharacterPhysics && boy->m_CharacterPhysics->GetState() == CharacterPhysics::State::Dead);
+    for (auto* girl : root.GetComponentsInChildren<VIP>(true)) note(*girl, girl->IsDead());
+    // A clear pauses every knife, the dead ones too; those lie on the dead layer.
+    const int deadLayer = Layers::NameToLayer(LayerName::Dead);
+    for (auto* knife : root.GetComponentsInChildren<EnemyKnife>(true))
+      note(*knife, knife->GetState() == EnemyKnife::State::Dead || knife->GetGameObject().Layer() == deadLayer);
+    for (auto* gun : root.GetComponentsInChildren<EnemyGun>(true))
+      note(*gun, gun->GetState() == EnemyGun::State::Dead);
+  }
+  return {{"dead", dead}, {"money", money}};
 }
 
 }  // namespace Velmora::Game::Pin

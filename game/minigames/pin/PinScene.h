@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "game/level/GameSceneBase.h"
+#include "game/result/MoneyBonusObject.h"
 #include "game/minigames/pin/BattleQueue.h"
 #include "game/minigames/pin/StageMaster.h"
 
@@ -55,6 +56,8 @@ class PinScene final : public GameSceneBase {
   // How the stage ended: Success or Fail, nothing while it is undecided.
   std::optional<State> Outcome() const { return m_outcome; }
   Stage* GetStage() const;
+  // The figures lying dead ("dead": names) and the bonus bills the boy collected ("money").
+  Engine::Json StageFacts() const override;
   Bodyguard* GetBodyguard() const;
   VIP* GetVIP() const;
   bool IsBonus() const { return isBonus; }
@@ -66,6 +69,8 @@ class PinScene final : public GameSceneBase {
   static void Describe(Engine::Fields<PinScene>& f);
 
  private:
+  // The bonus variant's bills on the stage, to count what the boy collected (a collected one is gone).
+  std::vector<Engine::Ref<Result::MoneyBonusObject>> m_bills;
   // Applies the first rule that matches a pair; true when the draining stops for this frame.
   bool Resolve(const BattlePair& pair, bool& cleared);
 

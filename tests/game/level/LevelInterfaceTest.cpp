@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/common/ValidationProblems.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Validation.h"
@@ -52,7 +53,7 @@ class LevelInterfaceTest : public ::testing::Test, protected TapLevelHarness {
 TEST_F(LevelInterfaceTest, TheTestLevelOnTheShippedInterfaceValidates) {
   Engine::AssetDatabase::Initialize({Engine::AssetDatabase::DefaultRoot(), TapLevelRoot()});
   Engine::LoadReport report;
-  Engine::Validation::Run(report);
+  Engine::Validation::Run(report, {StageSolutionsCheck});
   EXPECT_TRUE(report.Ok()) << report.ToString();
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/common/ValidationProblems.h"
 #include "engine/assets/Validation.h"
 #include "engine/core/World.h"
 #include "tests/common/TempAssets.h"
@@ -43,7 +44,7 @@ TEST_P(BrokenRoomTest, IsReportedWhereTheProblemIs) {
   assets.Write("scenes/BrokenRoom.json", scene);
   assets.Use();
   Engine::LoadReport report;
-  Engine::Validation::Run(report);
+  Engine::Validation::Run(report, {StageSolutionsCheck});
   const std::string text = report.ToString();
   EXPECT_NE(text.find("BrokenRoom.json"), std::string::npos) << text;
   for (const auto& mention : GetParam().mentions) EXPECT_NE(text.find(mention), std::string::npos) << text;

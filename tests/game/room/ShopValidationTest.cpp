@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "tests/common/ValidationProblems.h"
 #include "engine/assets/Validation.h"
 #include "tests/common/TempAssets.h"
 
@@ -20,7 +21,7 @@ json ReadShipped(const std::string& relative) {
 
 std::vector<Engine::LoadError> ShopProblems() {
   Engine::LoadReport report;
-  Engine::Validation::Run(report);
+  Engine::Validation::Run(report, {StageSolutionsCheck});
   std::vector<Engine::LoadError> problems;
   for (const auto& e : report.Errors())
     if (e.component == "SkinShopController" || e.component == "SkinImageUI" || e.component == "FurnitureImageUI" ||

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/common/ValidationProblems.h"
 #include "engine/assets/Validation.h"
 #include "game/save/SaveData.h"
 #include "game/tables/FurnitureMaster.h"
@@ -122,7 +123,7 @@ TEST_F(FurnitureMasterTest, SelectionAndUnlockFollowTheSave) {
 
 std::string Validate() {
   Engine::LoadReport report;
-  Engine::Validation::Run(report);
+  Engine::Validation::Run(report, {StageSolutionsCheck});
   return report.ToString();
 }
 

@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "tests/common/ValidationProblems.h"
 #include "engine/assets/Validation.h"
 #include "game/tables/AppConst.h"
 #include "game/tables/FakeRewardMaster.h"
@@ -173,7 +174,7 @@ TEST(TableValidationTest, BrokenRowsAreNamedByFileAndField) {
   AssetDatabase::Initialize({AssetDatabase::DefaultRoot(), fs::path(VELMORA_TEST_FIXTURES) / "broken_tables"});
   LevelStages::Register("CountedLevel", [] { return 3; });
   Engine::LoadReport report;
-  Engine::Validation::Run(report);
+  Engine::Validation::Run(report, {StageSolutionsCheck});
   LevelStages::Unregister("CountedLevel");
   struct Expected {
     const char* component;

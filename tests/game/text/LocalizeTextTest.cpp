@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/common/ValidationProblems.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Validation.h"
@@ -81,7 +82,7 @@ TEST(LocalizeTextTest, TheTextTableIsChecked) {
       {Engine::AssetDatabase::DefaultRoot(), fs::path(VELMORA_TEST_FIXTURES) / "broken_text"});
   UsedTextKeys::Add("KEY_ONLY_CODE_KNOWS");
   Engine::LoadReport report;
-  Engine::Validation::Run(report);
+  Engine::Validation::Run(report, {StageSolutionsCheck});
   UsedTextKeys::Remove("KEY_ONLY_CODE_KNOWS");
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"data[1].key", "a second row for key 'GOOD'"},
