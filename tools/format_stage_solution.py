@@ -36,11 +36,16 @@ def solution_text(solution):
     return "{\n" + ",\n".join(parts) + "\n}\n"
 
 
-for path in sys.argv[1:]:
-    with open(path, encoding="utf-8") as f:
-        data = json.load(f)
+def write_solution(path, data):
+    """Writes a stage solution in the house layout (the same JSON, one step a line)."""
     text = solution_text(data)
     assert json.loads(text) == data, path
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
-    print("wrote", path)
+
+
+if __name__ == "__main__":
+    for path in sys.argv[1:]:
+        with open(path, encoding="utf-8") as f:
+            write_solution(path, json.load(f))
+        print("wrote", path)

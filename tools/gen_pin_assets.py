@@ -16,6 +16,8 @@ import argparse
 import json
 import os
 
+from format_stage_solution import write_solution
+
 # ------------------------------------------------------------------ palette
 PIN = "#FF5C8A"
 PIN_RIM = "#9E2A52"
@@ -883,6 +885,41 @@ def write(path, content):
         f.write("\n")
 
 
+def script_line(stage_name, pin_line, ending):
+    """A pin line (the bonus answer, then pins pulled in order) as the steps of a stage solution."""
+    steps = []
+    bonus = pin_line.get("bonus", "Decline")
+    if bonus != "Ignore":
+        taken = bonus == "Take"
+        steps.append({"do": "wait", "seconds": 0.1})
+        steps.append({"do": "tap", "object": "Canvas/BonusRoot/" + ("Watch" if taken else "NoThanks"),
+                      "note": "the bonus offer " + ("taken" if taken else "declined")})
+    for move in pin_line.get("moves", []):
+        steps.append({"do": "wait", "seconds": move.get("wait", 0.5)})
+        target = stage_name + "/" + move["pin"]
+        if move.get("gesture", "Tap") == "Swipe":
+            # Every swiped pin of the shipped stages slides out to the left.
+            steps.append({"do": "drag", "fromObject": target, "toObject": target, "toOffset": [-60, 0],
+                          "frames": 5, "note": "a swipe along the pin"})
+        else:
+            steps.append({"do": "tap", "object": target})
+    result = {}
+    if pin_line.get("name"):
+        result["name"] = pin_line["name"]
+    result["ending"] = ending
+    result["steps"] = steps
+    facts = {key: pin_line[key] for key in ("dead", "money") if key in pin_line}
+    if facts:
+        result["facts"] = facts
+    return result
+
+
+def stage_solution(stage_name, number, solution, losing):
+    return {"type": "StageSolution", "scene": "Pin", "stage": number,
+            "solution": script_line(stage_name, solution, "clear"),
+            "losing": [script_line(stage_name, pin_line, "gameOver") for pin_line in losing]}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--out", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
@@ -912,8 +949,9 @@ def main():
         builder, solution, losing = fn()
         names.append(builder.name)
         write(os.path.join(prefabs, "stages", builder.name + ".json"), builder.build())
-        write(os.path.join(out, "data", "pin", builder.name + "Solution.json"),
-              {"type": "PinStageSolution", "stage": builder.name, "solution": solution, "losing": losing})
+        path = os.path.join(out, "data", "pin", builder.name + "Solution.json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        write_solution(path, stage_solution(builder.name, number, solution, losing))
     for length in sorted(PIN_LENGTHS):
         write(os.path.join(prefabs, "PinStick" + length_name(length) + ".json"), pin_prefab(length))
     for width in sorted(THORN_WIDTHS):

@@ -135,8 +135,8 @@ TEST(ScriptParser, RefusesAScriptNestedTooDeepInsteadOfExhaustingTheStack) {
   }
 }
 
-TEST(ScriptParser, TheReadmesExampleScriptParses) {
-  std::ifstream file(VELMORA_TEST_FIXTURES "/../../README.md");
+TEST(ScriptParser, TheDocumentedExampleScriptParses) {
+  std::ifstream file(VELMORA_TEST_FIXTURES "/../../docs/automation.md");
   const std::string readme{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   const auto start = readme.find("```json\n", readme.find("A script is JSON"));
   ASSERT_NE(start, std::string::npos);
