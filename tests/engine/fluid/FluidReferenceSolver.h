@@ -1,0 +1,145 @@
+// The fluid's passes written plainly: the same kernels, constraint, collision
+// and smoothing as FluidSimulation, but every sum scans all particles. The
+// oracle of the solver's grid and neighbour lists, and the baseline of its
+// benchmark (it really is quadratic). Particles are kept in the same cell
+// order as the solver's, so that the two can be compared index by index.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/fluid/FluidKernels.h"
+#include "engine/fluid/FluidSimulation.h"
+
+namespace Velmora::Tests {
+
+class FluidReferenceSolver {
+ public:
+  explicit FluidReferenceSolver(const Engine::FluidSettings& settings)
+      : m_settings(settings), m_solver(settings) {}
+
+  void Add(Engine::Vector2 position, Engine::Vector2 velocity) {
+    m_position.push_back(position);
+    m_velocity.push_back(velocity);
+  }
+  std::span<const Engine::Vector2> Positions() const { return m_position; }
+  float RestDensity() const { return m_solver.RestDensity(); }
+
+  // The neighbours of point i among `points` within the kernel radius, ascending.
+  std::vector<std::uint32_t> NeighboursOf(std::span<const Engine::Vector2> points, std::size_t i) const {
+    std::vector<std::uint32_t> found;
+    const float h = m_settings.KernelRadius();
+    for (std::size_t j = 0; j < points.size(); ++j) {
+      if (j == i) continue;
+      const Engine::Vector2 d = points[i] - points[j];
+      if (glm::dot(d, d) < h * h) found.push_back(static_cast<std::uint32_t>(j));
+    }
+    return found;
+  }
+
+  void Step(float dt, std::span<const std::optional<Engine::FluidShape>> shapes) {
+    const int substeps = std::max(1, m_settings.substeps);
+    for (int s = 0; s < substeps; ++s) Substep(dt / static_cast<float>(substeps), shapes);
+  }
+
+ private:
+  void Substep(float dt, std::span<const std::optional<Engine::FluidShape>> shapes) {
+    using Engine::Vector2;
+    const float h = m_settings.KernelRadius();
+    const float rest = m_solver.RestDensity();
+    const float relaxation = 1e-6F * rest * rest * h * h;
+    std::vector<Vector2> predicted;
+    std::vector<Vector2> position;
+    std::vector<Vector2> velocity;
+    for (std::size_t i = 0; i < m_position.size(); ++i) {
+      const Vector2 v = m_velocity[i] + m_settings.gravity * dt;
+      const Vector2 p = m_position[i] + v * dt;
+      if (p.x < m_settings.boundsMin.x || p.y < m_settings.boundsMin.y || p.x > m_settings.boundsMax.x ||
+          p.y > m_settings.boundsMax.y)
+        continue;
+      predicted.push_back(p);
+      position.push_back(m_position[i]);
+      velocity.push_back(v);
+    }
+    // The solver's cell order (a stable sort by cell), so indices match.
+    Engine::FluidGrid grid;
+    grid.Configure(m_settings.boundsMin, m_settings.boundsMax, h);
+    std::vector<std::uint32_t> order(predicted.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return grid.CellOf(predicted[a]) < grid.CellOf(predicted[b]);
+    });
+    auto permute = [&](std::vector<Vector2>& values) {
+      std::vector<Vector2> sorted(values.size());
+      for (std::size_t k = 0; k < order.size(); ++k) sorted[k] = values[order[k]];
+      values = sorted;
+    };
+    permute(predicted);
+    permute(position);
+    permute(velocity);
+    const std::size_t n = predicted.size();
+    std::vector<std::vector<std::uint32_t>> neighbours(n);
+    for (std::size_t i = 0; i < n; ++i) neighbours[i] = NeighboursOf(predicted, i);
+    for (int iteration = 0; iteration < std::max(1, m_settings.iterations); ++iteration) {
+      std::vector<float> lambda(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        float density = Engine::FluidKernels::Poly6(0.0F, h);
+        Vector2 gradient{0.0F, 0.0F};
+        float gradients = 0.0F;
+        for (const auto j : neighbours[i]) {
+          const Vector2 r = predicted[i] - predicted[j];
+          density += Engine::FluidKernels::Poly6(glm::dot(r, r), h);
+          const Vector2 g = Engine::FluidKernels::SpikyGradient(r, h);
+          gradient += g;
+          gradients += glm::dot(g, g);
+        }
+        const float constraint = std::max(0.0F, density / rest - 1.0F);
+        const float denominator = (glm::dot(gradient, gradient) + gradients) / (rest * rest);
+        lambda[i] = -constraint / (denominator + relaxation / (rest * rest));
+      }
+      std::vector<Vector2> delta(n, Vector2(0.0F));
+      for (std::size_t i = 0; i < n; ++i) {
+        for (const auto j : neighbours[i])
+          delta[i] += (lambda[i] + lambda[j]) * Engine::FluidKernels::SpikyGradient(predicted[i] - predicted[j], h);
+        delta[i] /= rest;
+      }
+      for (std::size_t i = 0; i < n; ++i) predicted[i] += delta[i];
+      for (const auto& shape : shapes) {
+        if (!shape || shape->sensor) continue;
+        for (std::size_t i = 0; i < n; ++i) {
+          const auto surface = shape->SurfaceAt(predicted[i]);
+          if (surface.distance >= m_settings.radius) continue;
+          Vector2 corrected = predicted[i] + surface.normal * (m_settings.radius - surface.distance);
+          const Vector2 motion = corrected - position[i];
+          corrected -= (motion - surface.normal * glm::dot(motion, surface.normal)) * m_settings.friction;
+          predicted[i] = corrected;
+        }
+      }
+    }
+    for (std::size_t i = 0; i < n; ++i) velocity[i] = (predicted[i] - position[i]) / dt;
+    if (m_settings.viscosity > 0.0F) {
+      std::vector<Vector2> smoothing(n, Vector2(0.0F));
+      for (std::size_t i = 0; i < n; ++i) {
+        for (const auto j : neighbours[i]) {
+          const Vector2 r = predicted[i] - predicted[j];
+          smoothing[i] += (velocity[j] - velocity[i]) * Engine::FluidKernels::Poly6(glm::dot(r, r), h);
+        }
+        smoothing[i] *= m_settings.viscosity / rest;
+      }
+      for (std::size_t i = 0; i < n; ++i) velocity[i] += smoothing[i];
+    }
+    m_position = predicted;
+    m_velocity = velocity;
+  }
+
+  Engine::FluidSettings m_settings;
+  Engine::FluidSimulation m_solver;  // for its rest density only
+  std::vector<Engine::Vector2> m_position;
+  std::vector<Engine::Vector2> m_velocity;
+};
+
+}  // namespace Velmora::Tests
