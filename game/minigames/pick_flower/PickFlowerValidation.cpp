@@ -1,0 +1,64 @@
+// Content checks of the flower date for `velmora validate`: every stage has
+// a row of flowers, each a FlowerController with a collider to be dragged
+// by, and exactly one of them tagged "CorrectFlower".
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Validation.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/common/TagName.h"
+#include "game/minigames/pick_flower/FlowerController.h"
+#include "game/minigames/pick_flower/StageMaster.h"
+
+namespace Velmora::Game::PickFlower {
+
+namespace {
+
+using Engine::AssetDatabase;
+using Engine::AssetKind;
+using Engine::LoadReport;
+
+void CheckFlowers(LoadReport& report) {
+  LoadReport loading;
+  auto master = AssetDatabase::Load<StageMaster>(StageMaster::AssetName, loading);
+  if (!master) {
+    report.Append(loading);
+    return;
+  }
+  const auto path = AssetDatabase::Find(AssetKind::Data, StageMaster::AssetName);
+  const std::string file = path ? path->string() : StageMaster::AssetName;
+  for (size_t i = 0; i < master->stages.size(); ++i) {
+    const StageData& row = master->stages[i];
+    const std::string at = "stages[" + std::to_string(i) + "].flowers";
+    auto problem = [&](const std::string& field, const std::string& message) {
+      report.Add({file, "", StageMaster::AssetName, field, message});
+    };
+    if (row.flowers.empty()) problem(at, "a stage needs flowers to pick from");
+    int correct = 0;
+    for (size_t j = 0; j < row.flowers.size(); ++j) {
+      const std::string field = at + "[" + std::to_string(j) + "]";
+      auto prefab = row.flowers[j].Get();
+      if (!prefab) continue;  // reported by the table's loading
+      Engine::World sandbox;
+      sandbox.SuspendActivation();
+      LoadReport building;
+      Engine::GameObject* flower = Engine::BuildPrefab(sandbox, *prefab, nullptr, building);
+      if (flower == nullptr || !building.Ok()) continue;  // the prefab's own check reports it
+      if (flower->GetComponent<FlowerController>() == nullptr)
+        problem(field, "the flower '" + row.flowers[j].name + "' has no FlowerController on its root");
+      if (flower->GetComponentsInChildren<Engine::Collider>(true).empty())
+        problem(field, "the flower '" + row.flowers[j].name + "' has no collider: it could not be dragged");
+      if (flower->CompareTag(TagName::CorrectFlower)) ++correct;
+    }
+    if (!row.flowers.empty() && correct != 1)
+      problem(at, "exactly one flower must be tagged \"CorrectFlower\", found " + std::to_string(correct));
+  }
+}
+
+}  // namespace
+
+}  // namespace Velmora::Game::PickFlower
+
+VELMORA_REGISTER_VALIDATION("pick_flower.stages", Velmora::Game::PickFlower::CheckFlowers)

@@ -1,0 +1,78 @@
+// Every shipped shopping stage, played headless through the real scene: its
+// solution clears it and each of its losing lines loses it; the table shows
+// a different shopping-only girl outfit on every stage, and its right answer
+// moves through the buttons.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/stages/StagePlayer.h"
+#include "engine/assets/AssetDatabase.h"
+#include "game/level/StageSolution.h"
+#include "game/minigames/shopping/StageMaster.h"
+#include "game/tables/LevelStages.h"
+#include "game/tables/SkinMasterPack.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::Game::Shopping;
+using Engine::AssetDatabase;
+
+std::shared_ptr<const StageMaster> ShippedStages() {
+  AssetDatabase::Initialize({AssetDatabase::DefaultRoot()});
+  return AssetDatabase::Load<StageMaster>(StageMaster::AssetName);
+}
+
+std::vector<int> StageNumbers() {
+  std::vector<int> numbers;
+  if (auto master = ShippedStages())
+    for (int stage = 1; stage <= master->Max(); ++stage) numbers.push_back(stage);
+  return numbers;
+}
+
+class ShippedShoppingStage : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedShoppingStage, TheSolutionClearsItAndEveryLosingLineLosesIt) {
+  ShippedStages();
+  auto solution = StageSolution::For("Shopping", GetParam());
+  ASSERT_TRUE(solution) << "stage " << GetParam() << " has no solution";
+  const App::StagePlayReport cleared = App::StagePlayer::Play(*solution, solution->solution);
+  EXPECT_EQ(cleared.ending, StageEnding::Clear) << cleared.Describe();
+  EXPECT_THAT(cleared.Mismatches(solution->solution), ::testing::IsEmpty()) << cleared.Describe();
+  ASSERT_FALSE(solution->losing.empty());
+  for (const StageLine& line : solution->losing) {
+    const App::StagePlayReport report = App::StagePlayer::Play(*solution, line);
+    EXPECT_EQ(report.ending, StageEnding::GameOver) << line.name << ": " << report.Describe();
+    EXPECT_THAT(report.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << report.Describe();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedShoppingStage, ::testing::ValuesIn(StageNumbers()),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+
+TEST(ShoppingStageTableTest, FiveOutfitsOnlyTheShoppingDateGivesWithTheRightAnswerOnEachButtonInTurn) {
+  auto master = ShippedStages();
+  ASSERT_TRUE(master);
+  ASSERT_GE(master->Max(), 5);
+  EXPECT_EQ(LevelStages::Count("Shopping"), master->Max());
+  std::set<std::string> outfits;
+  const auto skins = SkinMasterPack::Get();
+  for (int stage = 1; stage <= master->Max(); ++stage) {
+    const StageData* row = master->Get(stage);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(outfits.insert(row->skinName).second) << "stage " << stage << " repeats " << row->skinName;
+    const auto skin = std::ranges::find(skins->All(), row->skinName, &SkinData::name);
+    ASSERT_NE(skin, skins->All().end()) << row->skinName;
+    EXPECT_TRUE(skin->IsGirl() && skin->shopping) << row->skinName;
+    EXPECT_EQ(row->correctIndex, (stage - 1) % 3) << "stage " << stage;
+  }
+  EXPECT_EQ(master->Get(0), nullptr);
+  EXPECT_EQ(master->Get(master->Max() + 1), nullptr);
+}
+
+}  // namespace
+}  // namespace Velmora::Tests
