@@ -21,6 +21,9 @@ using Engine::AssetKind;
 using Engine::LoadReport;
 
 void CheckFlowers(LoadReport& report) {
+  // Asset roots without this date have nothing to check (the level table's
+  // checks report a level of it without its table).
+  if (!AssetDatabase::Find(AssetKind::Data, StageMaster::AssetName)) return;
   LoadReport loading;
   auto master = AssetDatabase::Load<StageMaster>(StageMaster::AssetName, loading);
   if (!master) {
