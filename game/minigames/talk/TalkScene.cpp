@@ -1,0 +1,188 @@
+#include "game/minigames/talk/TalkScene.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/task/TaskSystem.h"
+#include "engine/task/Waits.h"
+#include "game/flow/SoundsManager.h"
+#include "game/level/MessageChoice.h"
+#include "game/services/HapticManager.h"
+
+VELMORA_REGISTER_COMPONENT(Velmora::Game::Talk::TalkScene, "TalkScene")
+
+namespace Velmora::Game::Talk {
+
+using namespace Velmora::Engine;
+
+namespace {
+const std::vector<MessageData> kNoScript;
+}  // namespace
+
+void TalkScene::Describe(Fields<TalkScene>& f) {
+  f.Inherit<GameSceneBase>()
+      .Field("stageMaster", &TalkScene::stageMaster)
+      .Field("boyCtrl", &TalkScene::boyCtrl)
+      .Field("girlCtrl", &TalkScene::girlCtrl)
+      .Field("messageBalloon", &TalkScene::messageBalloon)
+      .Field("selectButtons", &TalkScene::selectButtons);
+}
+
+void TalkScene::Awake() {
+  if (BoyController* boy = boyCtrl.Get()) {
+    Ref<BoyController> seated(boy);
+    boy->OnSkinLoadedAsObservable()
+        .Subscribe([seated] {
+          if (BoyController* b = seated.Get()) b->PlayAnimation(BoyIdleState, 0.0F);
+        })
+        .AddTo(*this);
+  }
+  for (size_t i = 0; i < selectButtons.size(); ++i) {
+    MessageButton* button = selectButtons[i].Get();
+    if (button == nullptr) continue;
+    button->OnClickAsObservable().Subscribe([this, i] { SendMessage(static_cast<int>(i)); }).AddTo(*this);
+    button->SetActive(false);
+  }
+  OnClearRewardAsObservable()
+      .Where([](bool rewarded) { return rewarded; })
+      .Subscribe([this](bool) { Skip(); })
+      .AddTo(*this);
+}
+
+void TalkScene::Init(int stage) {
+  m_stage = stage;
+  m_master = stageMaster.Get();
+  stageData = m_master ? m_master->Get(stage) : nullptr;
+  if (stageData == nullptr) {
+    Log::Error("the talk stage table '{}' has no stage {} (it has {})", stageMaster.name, stage,
+               m_master ? m_master->Max() : 0);
+    return;
+  }
+  m_background = Instantiate(stageData->background);
+  StartTask(UpdateMessage(), this);
+}
+
+const std::vector<MessageData>& TalkScene::Script() const {
+  return stageData != nullptr ? stageData->messages : kNoScript;
+}
+
+Task TalkScene::UpdateMessage() {
+  co_await Delay(ItemPause);
+  if (m_over) co_return;
+  const auto& script = Script();
+  const MessageScript::Step step = MessageScript::Read(script, messageIndex, selectIndex);
+  if (step == MessageScript::Step::Choice) {
+    MessageChoice::ShowOptions(selectButtons, script[static_cast<size_t>(messageIndex)].messages);
+    m_choiceOpen = true;
+    co_return;
+  }
+  if (step != MessageScript::Step::Line) {
+    Route(step);  // a marker or a fault at the very start
+    co_return;
+  }
+  if (MessageBalloon* balloon = messageBalloon.Get()) {
+    // Hidden and shown again, the balloon re-plays its appearance at its narrow width.
+    balloon->GetGameObject().SetActive(false);
+    balloon->Set(GetSelectMessage());
+    balloon->GetGameObject().SetActive(true);
+  }
+  ++m_lines;
+  GoNextMessage();
+}
+
+std::string TalkScene::GetSelectMessage() const {
+  return MessageScript::GetSelectMessage(Script(), messageIndex, selectIndex).value_or(std::string());
+}
+
+void TalkScene::SendMessage(int index) {
+  if (!m_choiceOpen || m_over) return;
+  const auto& options = Script()[static_cast<size_t>(messageIndex)].messages;
+  if (index < 0 || static_cast<size_t>(index) >= options.size()) return;
+  m_choiceOpen = false;
+  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_clickSound();
+  selectIndex = index;
+  const bool result = CheckSelectResult();
+  MessageChoice::MarkPick(selectButtons, selectIndex, result);
+  HapticManager::ImpactMedium();
+  ++m_picks;
+  GoNextMessage();
+}
+
+bool TalkScene::CheckSelectResult() const {
+  return MessageScript::CheckSelectResult(Script(), messageIndex, selectIndex);
+}
+
+void TalkScene::GoNextMessage() {
+  if (m_over) return;
+  ++messageIndex;
+  Route(MessageScript::Read(Script(), messageIndex, selectIndex));
+}
+
+void TalkScene::Route(MessageScript::Step step) {
+  switch (step) {
+    case MessageScript::Step::Clear:
+      StartTask(ClearRoutine(), this);
+      break;
+    case MessageScript::Step::Miss:
+      StartTask(GameOverRoutine(), this);
+      break;
+    case MessageScript::Step::Broken:
+      Log::Error("talk stage {}: item {} of the script cannot be read (pick {}); the date is lost", m_stage,
+                 messageIndex, selectIndex);
+      m_broken = true;
+      StartTask(GameOverRoutine(), this);
+      break;
+    default:
+      StartTask(UpdateMessage(), this);
+      break;
+  }
+}
+
+void TalkScene::HideMessages() {
+  if (MessageBalloon* balloon = messageBalloon.Get()) balloon->GetGameObject().SetActive(false);
+  MessageChoice::HideAll(selectButtons);
+}
+
+void TalkScene::EndConversation() {
+  m_over = true;
+  m_choiceOpen = false;
+  for (const auto& ref : selectButtons)
+    if (MessageButton* button = ref.Get()) button->SetInteractable(false);
+}
+
+void TalkScene::Skip() {
+  if (m_over) return;
+  EndConversation();
+  HideMessages();
+  ShowGameClearUI(SkipClearWait);
+}
+
+Task TalkScene::ClearRoutine() {
+  if (m_over) co_return;
+  EndConversation();
+  HideInGameUI();
+  if (GirlController* girl = girlCtrl.Get()) {
+    girl->SetHeartEffect(true, false);
+    girl->SetFace(FaceType::Smile);
+  }
+  co_await Delay(EndingWait);
+  ShowGameClearUI(0.0F);
+  HideMessages();
+}
+
+Task TalkScene::GameOverRoutine() {
+  if (m_over) co_return;
+  EndConversation();
+  HideInGameUI();
+  if (GirlController* girl = girlCtrl.Get()) {
+    girl->SetAngryEffect(true);
+    girl->SetFace(FaceType::Upset);
+  }
+  co_await Delay(EndingWait);
+  ShowGameOverUI();
+  HideMessages();
+}
+
+Json TalkScene::StageFacts() const { return {{"picks", m_picks}, {"lines", m_lines}, {"broken", m_broken}}; }
+
+}  // namespace Velmora::Game::Talk
