@@ -9,7 +9,8 @@ void Material::Describe(Fields<Material>& f) {
       .Field("renderMode", &Material::renderMode)
       .Field("unlit", &Material::unlit)
       .Field("floats", &Material::floats)
-      .Field("colors", &Material::colors);
+      .Field("colors", &Material::colors)
+      .Field("textures", &Material::textures);
 }
 
 void Material::SetColor(std::string_view name, const Color& value) {
@@ -42,7 +43,20 @@ float Material::GetFloat(std::string_view name, float fallback) const {
 bool Material::HasFloat(std::string_view name) const { return floats.contains(std::string(name)); }
 
 void Material::SetTexture(std::string_view name, const FileRef& value) {
-  if (name == "_MainTex") picture = value;
+  if (name == "_MainTex")
+    picture = value;
+  else
+    textures[std::string(name)] = value;
+}
+
+FileRef Material::GetTexture(std::string_view name) const {
+  if (name == "_MainTex") return picture;
+  auto it = textures.find(std::string(name));
+  return it == textures.end() ? FileRef{} : it->second;
+}
+
+bool Material::HasTexture(std::string_view name) const {
+  return name == "_MainTex" ? static_cast<bool>(picture) : textures.contains(std::string(name));
 }
 
 }  // namespace Velmora::Engine

@@ -29,6 +29,9 @@ struct Material {
   bool unlit = false;
   std::map<std::string, float> floats;
   std::map<std::string, Color> colors;
+  // Pictures under other names than "_MainTex": no look draws them, but they
+  // are kept so that the game (and a headless test) can read back what it set.
+  std::map<std::string, FileRef> textures;
 
   static void Describe(Fields<Material>& f);
 
@@ -39,8 +42,11 @@ struct Material {
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name, float fallback = 0.0F) const;
   bool HasFloat(std::string_view name) const;
-  // "_MainTex" is the picture; no look reads other pictures, so other names are ignored.
+  // "_MainTex" is the picture; other names are kept in `textures` (drawn by no look).
   void SetTexture(std::string_view name, const FileRef& picture);
+  // What SetTexture last gave that name ("_MainTex": the picture); empty when never set.
+  FileRef GetTexture(std::string_view name) const;
+  bool HasTexture(std::string_view name) const;
 
   // Drawn blended: transparent mode, or an opaque material faded below full alpha.
   bool IsBlended() const { return renderMode == RenderMode::Transparent || color.a < 0.999F; }

@@ -28,6 +28,11 @@ Tween Fade(CanvasGroup& group, float to, float seconds) {
       group, to, seconds, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float v) { g.alpha = v; });
 }
 
+Tween Fade(TextMesh& text, float to, float seconds) {
+  return FloatOf(
+      text, to, seconds, [](TextMesh& t) { return t.color.a; }, [](TextMesh& t, float v) { t.color.a = v; });
+}
+
 Tween ColorTo(Graphic& graphic, const Color& to, float seconds) {
   Ref<Graphic> ref(&graphic);
   return To([ref] { return ref ? ref->color : Color::White(); },

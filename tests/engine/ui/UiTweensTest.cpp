@@ -77,3 +77,34 @@ TEST_F(UiTweensTest, ATweenEndsWithItsComponentAndCanBeKilledThroughIt) {
 
 }  // namespace
 }  // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::Engine;
+
+// A keypad's display blinking: a 3D text fades out and back for ever, and stops with its object.
+TEST(TextMeshFadeTest, ItsAlphaFadesBackAndForthUntilItsObjectGoes) {
+  World world;
+  GameObject* display = world.CreateGameObject("Display");
+  auto& text = *display->AddComponent<TextMesh>();
+  text.color = Color(0.2F, 0.4F, 0.6F, 1.0F);
+  Tween blink = Tweens::Fade(text, 0.0F, 0.3F).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+  auto run = [&world](int frames) {
+    for (int i = 0; i < frames; ++i) world.Step(1.0F / 60.0F);
+  };
+  run(9);  // 0.15 s: half way out
+  EXPECT_NEAR(text.color.a, 0.5F, 0.06F);
+  EXPECT_FLOAT_EQ(text.color.r, 0.2F) << "only the alpha fades";
+  run(9);  // 0.3 s: out
+  EXPECT_NEAR(text.color.a, 0.0F, 0.06F);
+  run(18);  // 0.6 s: back in
+  EXPECT_NEAR(text.color.a, 1.0F, 0.06F);
+  EXPECT_TRUE(blink.IsActive());
+  Destroy(display);
+  run(3);
+  EXPECT_FALSE(blink.IsActive());
+}
+
+}  // namespace
+}  // namespace Velmora::Tests
