@@ -89,6 +89,9 @@ class World {
   void RemoveSceneLoadedListener(int id);
   int SceneLoadCount() const { return m_sceneLoadCount; }
 
+  // True while the world is being torn down (its objects' OnDisable and OnDestroy run then).
+  bool IsShuttingDown() const { return m_shuttingDown; }
+
   // --- state
   Time& GetTime() { return m_time; }
   Clock& GetClock() { return m_clock; }

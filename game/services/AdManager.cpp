@@ -1,7 +1,6 @@
 #include "game/services/AdManager.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -10,6 +9,7 @@
 #include "game/save/SaveData.h"
 #include "game/flow/SoundsManager.h"
 #include "game/common/StartupOrder.h"
+#include "game/services/AdPlayback.h"
 #include "game/services/OriginAdsRect.h"
 #include "game/services/TipsPanel.h"
 #include "platform/Platform.h"
@@ -26,23 +26,20 @@ namespace {
 
 enum class Unrewarded { Silent, ReportFalse };
 
-// Positions whose video is playing, each with the number of its request.
-std::map<std::string, int>& Playing() {
-  static std::map<std::string, int> playing;
-  return playing;
-}
-
 // Travels with a request's callback. When the SDK drops the callback without
 // calling it (or after calling it), the position is free again; a request that
 // must hear of every unrewarded end is told false once when it is dropped unanswered.
+// Once the world that asked is gone, the ticket answers nothing and tells no one.
 class PlayingTicket {
  public:
-  PlayingTicket(std::string placement, int number, std::function<void()> onDropped)
-      : m_placement(std::move(placement)), m_number(number), m_onDropped(std::move(onDropped)) {}
+  PlayingTicket(std::weak_ptr<AdPlayback::Playing> owner, std::string placement, int number,
+                std::function<void()> onDropped)
+      : m_owner(std::move(owner)), m_placement(std::move(placement)), m_number(number),
+        m_onDropped(std::move(onDropped)) {}
   ~PlayingTicket() {
-    Release();
-    // With no world left (the game is closing) there is no screen to tell.
-    if (m_answered || !m_onDropped || Engine::World::CurrentOrNull() == nullptr) return;
+    const bool ownerAlive = !m_owner.expired();
+    AdPlayback::End(m_owner, m_placement, m_number);
+    if (m_answered || !m_onDropped || !ownerAlive) return;
     try {
       m_onDropped();
     } catch (const std::exception& e) {
@@ -52,19 +49,18 @@ class PlayingTicket {
   PlayingTicket(const PlayingTicket&) = delete;
   PlayingTicket& operator=(const PlayingTicket&) = delete;
 
-  // Answers true the first time only: an SDK that reports twice is heard once.
+  // Answers true the first time only, while the world that asked still lives:
+  // an SDK that reports twice is heard once, and one that reports after the game closed is not heard.
   bool Answer() {
     if (m_answered) return false;
     m_answered = true;
-    Release();
+    if (m_owner.expired()) return false;
+    AdPlayback::End(m_owner, m_placement, m_number);
     return true;
   }
 
  private:
-  void Release() {
-    auto it = Playing().find(m_placement);
-    if (it != Playing().end() && it->second == m_number) Playing().erase(it);
-  }
+  std::weak_ptr<AdPlayback::Playing> m_owner;
   std::string m_placement;
   int m_number = 0;
   std::function<void()> m_onDropped;
@@ -78,16 +74,20 @@ void Play(const std::string& placement, AdManager::OnClose onClose, Unrewarded u
     if (onClose) onClose(true);
     return;
   }
-  static int requests = 0;
-  if (Playing().contains(placement)) {
+  Engine::World* world = Engine::World::CurrentOrNull();
+  if (world == nullptr || world->IsShuttingDown()) {
+    Log::Info("the game is closing; the rewarded ad '{}' is not asked for", placement);
+    return;
+  }
+  AdPlayback& playback = world->GetSystem<AdPlayback>();
+  if (playback.IsPlaying(placement)) {
     Log::Info("the rewarded ad '{}' is already playing; the second request is ignored", placement);
     return;
   }
-  const int number = ++requests;
-  Playing()[placement] = number;
+  const int number = playback.Begin(placement);
   std::function<void()> onDropped;
   if (unrewarded == Unrewarded::ReportFalse && onClose) onDropped = [onClose] { onClose(false); };
-  auto ticket = std::make_shared<PlayingTicket>(placement, number, std::move(onDropped));
+  auto ticket = std::make_shared<PlayingTicket>(playback.Handle(), placement, number, std::move(onDropped));
   Platform::Sdk().ShowAd(
       placement, [placement, onClose = std::move(onClose), unrewarded, ticket](const Platform::AdCompletion& done) {
         if (!ticket->Answer()) return;
@@ -163,6 +163,9 @@ void AdManager::DisableAds() {
   HideCrossPromo();
 }
 
-bool AdManager::IsPlaying(const std::string& placement) { return Playing().contains(placement); }
+bool AdManager::IsPlaying(const std::string& placement) {
+  const AdPlayback* playback = AdPlayback::OfCurrentWorld();
+  return playback != nullptr && playback->IsPlaying(placement);
+}
 
 }  // namespace Velmora

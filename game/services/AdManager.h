@@ -14,7 +14,10 @@
 // The viewer's "play again" on a watched video adds 200 coins, saved at once.
 // While a position's video is playing, a second request for it is ignored
 // (no second video, no second reward); the position is free again when the
-// video ends, or when the SDK drops the request without answering.
+// video ends, or when the SDK drops the request without answering. What is
+// playing belongs to the world that asked (AdPlayback): an answer or a drop
+// that comes after that world is gone is ignored, and a world that is closing
+// asks for no video.
 #pragma once
 
 #include <functional>

@@ -223,6 +223,47 @@ TEST_F(AdManagerTest, ADroppedRequestReportsFalseOnceOnlyWhereUnrewardedEndsAreR
   }
 }
 
+// What is playing belongs to the world that asked: an SDK that still holds a
+// request when that world is gone (the game closing, a test's next world)
+// neither rewards it nor tells it of the drop, and touches nothing of the old world.
+TEST_F(AdManagerTest, ARequestThatOutlivesItsWorldIsNeitherAnsweredNorDropped) {
+  struct Case {
+    const char* name;
+    bool dropped;  // the SDK lets the request go instead of answering it
+  };
+  for (const Case& c : {Case{"answered late", false}, Case{"dropped late", true}}) {
+    SCOPED_TRACE(c.name);
+    closes.clear();
+    world = std::make_unique<Engine::World>();
+    sandbox.PointWorld(*world);
+    SaveData::SetCoin(10);
+    {
+      Platform::RecordingPlatform passing;
+      AdManager::ShowRewardedAd_GameClearReward(Recorder());
+      ASSERT_TRUE(AdManager::IsPlaying("pass_mfzs"));
+      world.reset();
+      world = std::make_unique<Engine::World>();  // another world is current when the SDK answers
+      sandbox.PointWorld(*world);
+      EXPECT_FALSE(AdManager::IsPlaying("pass_mfzs"));
+      if (!c.dropped) EXPECT_TRUE(passing.sdk->Complete("pass_mfzs", AdCompletion{AdResult::Success, true}));
+    }
+    EXPECT_EQ(closes, std::vector<bool>{});
+    EXPECT_EQ(SaveData::Coin(), 10);  // no play-again coins either
+  }
+}
+
+// An object whose teardown asks for a video (a click that fires as the scene goes away).
+class AsksForAVideoWhenDestroyed : public Engine::Behaviour {
+ public:
+  void OnDestroy() override { AdManager::ShowRewardedAd_GameClearReward([](bool) {}); }
+};
+
+TEST_F(AdManagerTest, AWorldThatIsClosingAsksForNoVideo) {
+  world->CreateGameObject("Skip")->AddComponent<AsksForAVideoWhenDestroyed>();
+  world.reset();
+  EXPECT_EQ(CountOf("ShowAd"), 0);
+}
+
 TEST_F(AdManagerTest, AnInterstitialShowsNothingAndClosesAtOnce) {
   AdManager::ShowInterstitial(nullptr);
   int closed = 0;
