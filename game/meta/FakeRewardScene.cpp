@@ -97,7 +97,7 @@ void FakeRewardScene::ReceiveGift(bool rewarded) {
   if (!rewarded || m_left) return;
   // The claim is gone once paid, and the coins are on disk before the level loads.
   if (Button* claim = claimButton.Get()) claim->GetGameObject().SetActive(false);
-  SaveData::SetCoin(SaveData::Coin() + RewardCoins);
+  SaveData::AddCoin(RewardCoins);
   SaveData::Apply();
   Leave();
 }

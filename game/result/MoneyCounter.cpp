@@ -24,8 +24,16 @@ void MoneyCounter::Awake() {
   // The watcher's first value is the amount just shown; every later one is a change.
   Engine::ObserveEveryValueChanged(*this, [] { return SaveData::Coin(); })
       .Skip(1)
-      .Subscribe([this](int coin) { Count(coin); })
+      .Subscribe([this](int coin) {
+        if (!m_held) Count(coin);
+      })
       .AddTo(*this);
+}
+
+void MoneyCounter::Release() {
+  if (!m_held) return;
+  m_held = false;
+  Count(SaveData::Coin());
 }
 
 void MoneyCounter::Set(int coin) {

@@ -1,6 +1,7 @@
 // The coin display: always shows the saved coin amount, counting up or down
 // to it over half a second when it changes, with a selection tick of haptic
-// feedback at every step. Flying coins aim at its locater.
+// feedback at every step. Flying coins aim at its locater. A payout booked
+// before its coins have flown holds the display until they land.
 //   { "type": "MoneyCounter", "coinLabel": "Coins/Label", "locater": "Coins/Icon" }
 #pragma once
 
@@ -26,6 +27,9 @@ class MoneyCounter final : public Engine::Behaviour {
   void Set(int coin);
   // Counts from the number shown to `to`; nothing when they are equal.
   void Count(int to);
+  // While held, a change of the saved amount waits; Release counts to the amount saved then.
+  void Hold() { m_held = true; }
+  void Release();
   // The number on the label now.
   int Shown() const { return shown; }
 
@@ -40,6 +44,7 @@ class MoneyCounter final : public Engine::Behaviour {
 
   // Kept as a number: the label's text is for the eye, not read back.
   int shown = 0;
+  bool m_held = false;
   Engine::Tween counting;
 };
 

@@ -263,21 +263,27 @@ void ResultObjectController::Claim(bool isSuccess) {
   SetShown(relationRewardButton, false);
   noThanksText = nullptr;
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_coinSound();
+  // The coins are the player's (and on disk) from the moment the reward is
+  // granted; the bills and the counter only show them arrive.
+  MoneyGetEffectController* effect = moneyGetEffect.Get();
+  Ref<MoneyCounter> counter(effect != nullptr ? effect->moneyCounter.Get() : nullptr);
+  if (MoneyCounter* c = counter.Get()) c->Hold();
+  SaveData::AddCoin(static_cast<long long>(BaseCoins) * scale + (_isVip ? VipBonus : 0));
+  SaveData::SetAdditionalReward(true);
+  SaveData::Apply();
   Ref<ResultObjectController> self(this);
-  auto pay = [self, scale] {
-    if (ResultObjectController* alive = self.Get()) alive->PayClaim(scale);
+  auto landed = [self, counter] {
+    if (MoneyCounter* c = counter.Get()) c->Release();
+    if (ResultObjectController* alive = self.Get()) alive->FinishAfterTheBills();
   };
-  if (MoneyGetEffectController* effect = moneyGetEffect.Get()) {
-    effect->Play(pay);
+  if (effect != nullptr) {
+    effect->Play(landed);
   } else {
-    pay();
+    landed();
   }
 }
 
-void ResultObjectController::PayClaim(int scale) {
-  SaveData::SetCoin(SaveData::Coin() + BaseCoins * scale + (_isVip ? VipBonus : 0));
-  SaveData::SetAdditionalReward(true);
-  SaveData::Apply();
+void ResultObjectController::FinishAfterTheBills() {
   StartTask(
       [](Ref<ResultObjectController> s) -> Task {
         co_await Delay(1.0F);
@@ -289,7 +295,7 @@ void ResultObjectController::PayClaim(int scale) {
 void ResultObjectController::OnNoThanksDown() {
   if (ClaimVideoPending() || m_paying || m_finished) return;
   if (!OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds("level_fail");
-  SaveData::SetCoin(SaveData::Coin() + BaseCoins + (_isVip ? VipBonus : 0));
+  SaveData::AddCoin(BaseCoins + (_isVip ? VipBonus : 0));
   SaveData::Apply();
   FinishWithNextLevel();
 }

@@ -90,7 +90,8 @@ class ResultObjectController : public Engine::Behaviour {
   Engine::Task AnimateGiftGauge(float start, float end);
   void ShowNoThanks();
   void FinishWithNextLevel();
-  void PayClaim(int scale);
+  // The claim is booked: the next level comes a second after its bills have landed.
+  void FinishAfterTheBills();
 
   float _startArrowX = 0.0F;
   bool _isVip = false;

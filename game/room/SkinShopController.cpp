@@ -161,7 +161,7 @@ void SkinShopController::SkinBuyingDetector(const SkinData& skin) {
     }
     case ShopOffer::ForCoins:
       if (SaveData::Coin() < skin.price) return;
-      SaveData::SetCoin(SaveData::Coin() - skin.price);
+      SaveData::AddCoin(-static_cast<long long>(skin.price));
       SaveData::UnlockSkin(skin.name);
       SetAvatarSkin(skin);
       SaveData::Apply();
@@ -184,7 +184,7 @@ void SkinShopController::FurnitureBuyingDetector(const FurnitureData& furniture)
       return;
     case ShopOffer::ForCoins:
       if (SaveData::Coin() < furniture.price) return;
-      SaveData::SetCoin(SaveData::Coin() - furniture.price);
+      SaveData::AddCoin(-static_cast<long long>(furniture.price));
       SaveData::UnlockFurniture(furniture.type, furniture.name);
       SaveData::SetFurniture(furniture.type, furniture.name);
       SaveData::Apply();

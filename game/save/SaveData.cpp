@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
@@ -88,6 +89,12 @@ bool SaveData::EnableMusic() { return Get<bool>(EnableMusicKey, true); }
 void SaveData::SetEnableMusic(bool enable) { Set(EnableMusicKey, enable); }
 int SaveData::Coin() { return Get<std::int32_t>(CoinKey, 0); }
 void SaveData::SetCoin(int coins) { Set<std::int32_t>(CoinKey, coins); }
+void SaveData::AddCoin(long long delta) {
+  // Both in range of long long: no sum of an int and a clamped delta overflows it.
+  constexpr long long most = std::numeric_limits<std::int32_t>::max();
+  const long long sum = static_cast<long long>(Coin()) + std::clamp(delta, -most - 1, most);
+  SetCoin(static_cast<int>(std::clamp(sum, 0LL, most)));
+}
 int SaveData::Relation() { return Get<std::int32_t>(RelationKey, 0); }
 void SaveData::SetRelation(int relation) { Set<std::int32_t>(RelationKey, relation); }
 float SaveData::RelationGauge() { return Get<float>(RelationGaugeKey, 0.0F); }

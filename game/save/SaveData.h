@@ -43,6 +43,10 @@ class SaveData {
   static void SetEnableMusic(bool enable);
   static int Coin();
   static void SetCoin(int coins);
+  // Every payout and price goes through here: the amount moves by `delta`
+  // and stays within [0, the largest int] (a full purse stays full, a price
+  // above the purse empties it).
+  static void AddCoin(long long delta);
   static int Relation();
   static void SetRelation(int relation);
   // Both gauges are clamped to [0, 1] on every write (NaN stores 0).

@@ -96,7 +96,7 @@ void Play(const std::string& placement, AdManager::OnClose onClose, Unrewarded u
           return;
         }
         if (done.playAgain) {
-          SaveData::SetCoin(SaveData::Coin() + AdManager::PlayAgainCoins);
+          SaveData::AddCoin(AdManager::PlayAgainCoins);
           SaveData::Apply();
         }
         if (onClose) onClose(true);

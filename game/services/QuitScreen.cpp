@@ -97,7 +97,7 @@ void QuitScreen::Stay() {
 
 void QuitScreen::RemoveAdsClick() { OriginAdsRect::sucaiPackage = true; }
 
-void QuitScreen::AddCoinClick() { SaveData::SetCoin(SaveData::Coin() + TestCoins); }
+void QuitScreen::AddCoinClick() { SaveData::AddCoin(TestCoins); }
 
 std::optional<int> QuitScreen::LevelFromText(const std::string& typed, int levelCount) {
   std::size_t begin = 0;

@@ -4,7 +4,15 @@
 // claims and no thanks, the rewarded skip and the relation result's steps.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <limits>
+#include <random>
+
 #include "game/result/MoneyCounter.h"
+#include "game/save/DataSerializer.h"
 #include "tests/game/level/TapLevelHarness.h"
 
 namespace Velmora::Tests {
@@ -49,7 +57,8 @@ TEST_F(GameSceneBaseTest, ClearShowsTheResultAfterTheInterstitialBooksOneFrameLa
   const int coins = SaveData::Coin();
   const int scale = screen.CurrentScale();
   Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
-  EXPECT_EQ(SaveData::Coin(), coins) << "the bills are still flying";
+  EXPECT_EQ(SaveData::Coin(), coins + 10 * scale) << "booked when granted";
+  EXPECT_EQ(Get<Result::MoneyCounter>("Interface/Result/Coins").Shown(), coins) << "the bills are still flying";
   LetTheBillsLand();
   EXPECT_TRUE(SaveData::AdditionalReward());
   EXPECT_EQ(SaveData::Coin(), coins + 10 * scale);
@@ -64,6 +73,87 @@ TEST_F(GameSceneBaseTest, ClearShowsTheResultAfterTheInterstitialBooksOneFrameLa
   Frames(2);
   TapLevelScene& next = Play();
   EXPECT_EQ(next.initStages, std::vector<int>{3});
+}
+
+// A watched claim's coins are the player's from the reward on: on disk at
+// once, whatever becomes of the bills' flight; the counter shows them when the bills land.
+TEST_F(GameSceneBaseTest, AWatchedClaimIsBookedAndSavedWhenTheRewardIsGranted) {
+  SaveData::SetAdditionalReward(true);  // the claim needs a video
+  SaveData::SetCoin(40);
+  TapLevelScene& level = Play();
+  ResultObjectController_Relation& screen = ClearToResult(level);
+  screen.OnRelationNextClick(true);
+  Frames(2);
+  const int paid = 10 * screen.CurrentScale();
+  Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
+  EXPECT_EQ(SaveData::Coin(), 40) << "nothing before the video ends";
+  ASSERT_TRUE(platform.sdk->Complete("double_mfzs", AdCompletion{AdResult::Success}));
+  EXPECT_EQ(DataSerializer::ReadFile(DataSerializer::Instance().FilePath(SaveData::CoinKey)), SaveValue(40 + paid)) << "on disk with the reward";
+  Result::MoneyCounter& counter = Get<Result::MoneyCounter>("Interface/Result/Coins");
+  Seconds(0.5F);
+  EXPECT_EQ(counter.Shown(), 40) << "the counter waits for the first bill";
+  Seconds(0.7F);  // the first bill has landed
+  Seconds(0.6F);
+  EXPECT_EQ(counter.Shown(), 40 + paid);
+}
+
+// The same, as a crash would test it: a game killed at any moment after the
+// reward (during the bills' burst, their flight, the second before the next level) keeps the coins.
+TEST_F(GameSceneBaseTest, AGameKilledAnyTimeAfterAWatchedClaimHasTheCoinsOnDisk) {
+  SaveData::SetAdditionalReward(true);
+  SaveData::SetCoin(40);
+  SaveData::Apply();
+  TapLevelScene& level = Play();
+  ResultObjectController_Relation& screen = ClearToResult(level);
+  screen.OnRelationNextClick(true);
+  Frames(2);
+  const int paid = 10 * screen.CurrentScale();
+  const std::filesystem::path coinFile = DataSerializer::Instance().FilePath(SaveData::CoinKey);
+  std::mt19937 random(20270101);
+  for (int round = 0; round < 8; ++round) {
+    const int framesBeforeKill = round == 0 ? 0 : static_cast<int>(random() % 100);
+    SCOPED_TRACE(testing::Message() << "killed " << framesBeforeKill << " frames after the reward");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
+      platform.sdk->Complete("double_mfzs", AdCompletion{AdResult::Success});
+      Frames(framesBeforeKill);
+      ::raise(SIGKILL);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(DataSerializer::ReadFile(coinFile), SaveValue(40 + paid));
+    // The next round's child starts from the unpaid screen again (this process's cache still says 40).
+    DataSerializer::Instance().SetData(SaveData::CoinKey, SaveValue(std::int32_t{0}), true);
+    DataSerializer::Instance().SetData(SaveData::CoinKey, SaveValue(std::int32_t{40}), true);
+  }
+}
+
+// A full purse stays full through every payout of the result screen.
+TEST_F(GameSceneBaseTest, APayoutOnAFullPurseKeepsItFull) {
+  constexpr int most = std::numeric_limits<int>::max();
+  for (const bool claim : {true, false}) {
+    SCOPED_TRACE(claim ? "claim" : "no thanks");
+    SaveData::SetAdditionalReward(false);  // a free claim
+    SaveData::SetCoin(most - 3);
+    TapLevelScene& level = Play();
+    ResultObjectController_Relation& screen = ClearToResult(level);
+    screen.OnRelationNextClick(true);
+    Frames(2);
+    if (claim) {
+      Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
+    } else {
+      ASSERT_TRUE(screen.noThanksText->GetGameObject().ActiveSelf());
+      TapObject(std::string(kScreen) + "/Second/NoThanks");
+    }
+    EXPECT_EQ(SaveData::Coin(), most);
+    LetTheBillsLand();
+    Seconds(1.1F);
+    Frames(2);
+  }
 }
 
 struct ClaimCase {

@@ -81,6 +81,26 @@ TEST(SaveDataTest, GaugesAreClampedOnEveryWrite) {
   }
 }
 
+TEST(SaveDataTest, CoinChangesSaturateInsteadOfWrapping) {
+  SaveSandbox sandbox;
+  constexpr int most = std::numeric_limits<int>::max();
+  constexpr long long huge = std::numeric_limits<long long>::max();
+  struct Case {
+    int start;
+    long long delta;
+    int expected;
+  };
+  const Case cases[] = {
+      {100, 50, 150},         {most - 7, 10, most}, {most, most, most}, {most, huge, most},
+      {5, -10, 0},            {0, -huge - 1, 0},    {most, -most, 0},   {40, -40, 0},
+  };
+  for (const Case& c : cases) {
+    SaveData::SetCoin(c.start);
+    SaveData::AddCoin(c.delta);
+    EXPECT_EQ(SaveData::Coin(), c.expected) << c.start << " + " << c.delta;
+  }
+}
+
 TEST(SaveDataTest, ListOperationsNeverDuplicate) {
   SaveSandbox sandbox;
   SaveData::UnlockSkin("girl_01");
