@@ -53,7 +53,8 @@ void Car::ScreenMover(const Vector2& pointer) {
   if (std::abs(length) <= moveBorderRange) return;
   // One car at a time: the probe cannot tell two cars' cells apart.
   CarAreaDetector* probe = _areaDetector.Get();
-  if (probe == nullptr || !probe->TryHold(*this)) return;
+  // Once a car has met the exit the car park is done: nothing slides any more.
+  if (probe == nullptr || probe->IsGoal() || !probe->TryHold(*this)) return;
   _isMoving = true;
   StartTask(Slide(length > 0.0F ? 1 : -1, hit->point), this);
 }
@@ -76,7 +77,7 @@ Task Car::Slide(int direction, Vector3 hitPoint) {
     co_await NextFixedStep();
     probe = _areaDetector.Get();
     if (probe == nullptr) break;
-    goal = probe->IsGoal();
+    goal = probe->IsAtGoal();
     if (goal || !probe->GetIsMovable()) break;
   }
   const int cells = goal ? count + CellsBeyondGoal : count - 1;

@@ -29,7 +29,10 @@ bool CarAreaDetector::IsBlocker(const GameObject& object) {
 void CarAreaDetector::OnTriggerEnter(Collider& other) {
   const GameObject& object = other.GetGameObject();
   if (IsBlocker(object)) ++_blockers;
-  if (object.GetComponent<GoalObject>() != nullptr) _isGoal = true;
+  if (object.GetComponent<GoalObject>() != nullptr) {
+    _isGoal = true;
+    ++_goalContacts;
+  }
   if (object.GetComponent<SideWall>() != nullptr) {
     const float z = GetTransform().Position().z;
     if (std::abs(_zPos - z) > SideWallSpacing) {
@@ -40,7 +43,9 @@ void CarAreaDetector::OnTriggerEnter(Collider& other) {
 }
 
 void CarAreaDetector::OnTriggerExit(Collider& other) {
-  if (IsBlocker(other.GetGameObject()) && _blockers > 0) --_blockers;
+  const GameObject& object = other.GetGameObject();
+  if (IsBlocker(object) && _blockers > 0) --_blockers;
+  if (object.GetComponent<GoalObject>() != nullptr && _goalContacts > 0) --_goalContacts;
 }
 
 bool CarAreaDetector::TryHold(const Car& car) {

@@ -28,6 +28,8 @@ class CarAreaDetector final : public Engine::Behaviour {
   bool GetIsMovable() const { return _blockers == 0; }
   // The probe has touched the exit; it stays so for the rest of the scene.
   bool IsGoal() const { return _isGoal; }
+  // The probe's cell is the exit now.
+  bool IsAtGoal() const { return _goalContacts > 0; }
   bool IsSecondTutorialEnd() const { return _sideWallCount > 0; }
   int SideWallCount() const { return _sideWallCount; }
   int BlockerCount() const { return _blockers; }
@@ -48,6 +50,7 @@ class CarAreaDetector final : public Engine::Behaviour {
   // How many cars and walls the probe overlaps now: one leaving does not free a cell another still holds.
   int _blockers = 0;
   bool _isGoal = false;
+  int _goalContacts = 0;
   std::int32_t _sideWallCount = 0;
   float _zPos = 99.0F;
   const Car* _holder = nullptr;
