@@ -288,8 +288,8 @@ def talk_set(name, comment, floor, wall, chairs, table_colour, table_top, props,
         "comment": comment,
         "name": name,
         "children": [
-            box("Floor", (0, -0.05, 0.0), (12, 0.1, 12), floor),
-            box("Wall", (0, 2.2, 3.0), (9, 4.6, 0.1), wall),
+            box("Floor", (0, -0.05, 0.0), (30, 0.1, 16), floor),
+            box("Wall", (0, 3.0, 3.0), (30, 6.2, 0.1), wall),
             chair("BoyChair", -0.62, 90, chairs),
             chair("GirlChair", 0.62, -90, chairs),
             table(table_colour, table_top, round_top),
@@ -322,12 +322,12 @@ def talk_sets():
                                                    box("Moon", (2.7, 1.95, 2.85), (0.3, 0.3, 0.05), "#FFF6E9", mesh="Sphere"),
                                                    cup("WineBoy", -0.22, "#B03A5B"), cup("WineGirl", 0.22, "#B03A5B")]),
         talk_set("TalkSet04", "A beach café: sand, sea and a parasol.", "#F5DDA9", "#7FD3F5", "#FFFFFF", "#E8E8E8",
-                 "#FFFFFF", [box("Sea", (0, 0.02, 2.6), (9, 0.04, 1.2), "#3FA9E0"),
+                 "#FFFFFF", [box("Sea", (0, 0.02, 2.6), (30, 0.04, 1.2), "#3FA9E0"),
                              box("Pole", (0, 1.3, 0.1), (0.05, 1.2, 0.05), "#FFFFFF", mesh="Cylinder"),
                              box("Parasol", (0, 2.05, 0.1), (1.8, 0.25, 1.8), "#FF5C8A", mesh="Sphere"),
                              box("Sun", (2.6, 3.4, 2.9), (0.7, 0.7, 0.05), "#FFC83D", mesh="Sphere"),
                              cup("Coconut", 0.18, "#8C5A3C")]),
-        talk_set("TalkSet05", "A cosy living room: a sofa, a rug and a bookshelf.", "#C7A4D9", "#FBE3EC", "#FFFFFF",
+        talk_set("TalkSet05", "A cosy living room: a rug, a plant and a bookshelf.", "#C7A4D9", "#F4B6CC", "#FFFFFF",
                  "#8C5A3C", "#F2C9D6", [box("Rug", (0, 0.005, 0.2), (2.4, 0.01, 1.6), "#FF8FB1", mesh="Cylinder"),
                                         box("Shelf", (2.3, 1.1, 2.6), (1.2, 2.2, 0.4), "#8C5A3C"),
                                         box("BooksA", (2.0, 1.5, 2.35), (0.4, 0.3, 0.1), "#5CC8FF"),
@@ -361,11 +361,15 @@ def talk_scene():
     ], [
         obj("Bubble", [
             rect((0.5, 1), size=(200, 100), pivot=(0.5, 1)),
-            image(WHITE, raycast=False),
+            image("#FF8FB1", raycast=False),
             {"type": "HorizontalLayoutGroup", "padding": {"left": 36, "right": 36, "top": 26, "bottom": 26},
              "childControlWidth": True, "childControlHeight": True},
             {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize", "verticalFit": "PreferredSize"},
-        ], [obj("Text", [rect((0, 1), size=(100, 50), pivot=(0, 1)), text(48, TEXT, "UpperLeft")])]),
+        ], [
+            # A white face inside a pink rim, so that the balloon reads on a light wall.
+            obj("Fill", [stretch(6, 6, 6, 6), image(WHITE, raycast=False), {"type": "LayoutElement", "ignoreLayout": True}]),
+            obj("Text", [rect((0, 1), size=(100, 50), pivot=(0, 1)), text(48, TEXT, "UpperLeft")]),
+        ]),
     ], active=False)
     couple = []
     for name, x, facing, controller, ctrl_type in (("Boy", -0.62, 90, "CoupleController", "BoyController"),
