@@ -101,9 +101,15 @@ std::uint64_t ExitParkingSolver::Occupancy(std::uint64_t key) const {
 }
 
 std::optional<ExitParkingSolver::SlideResult> ExitParkingSolver::Slide(std::uint64_t key, int car, int direction) const {
+  if (car < 0 || car >= static_cast<int>(m_board.cars.size())) return std::nullopt;
+  return SlideIn(key, Occupancy(key), car, direction);
+}
+
+std::optional<ExitParkingSolver::SlideResult> ExitParkingSolver::SlideIn(std::uint64_t key, std::uint64_t occupancy,
+                                                                         int car, int direction) const {
   const auto c = static_cast<std::size_t>(car);
   const int offset = OffsetOf(key, car);
-  const std::uint64_t blocked = (Occupancy(key) & ~m_carMasks[c * N + static_cast<std::size_t>(offset)]) | m_board.walls;
+  const std::uint64_t blocked = (occupancy & ~m_carMasks[c * N + static_cast<std::size_t>(offset)]) | m_board.walls;
   SlideResult result;
   // The cell ahead of the car's front, then on until a blocker, the exit or the grid's edge.
   for (int along = direction > 0 ? offset + ExitParkingBoard::CarLength : offset - 1; along >= 0 && along < N;
@@ -131,9 +137,10 @@ ExitParkingSolution ExitParkingSolver::Solve() const {
   const int cars = static_cast<int>(m_board.cars.size());
   for (std::uint32_t head = 0; head < queue.size(); ++head) {
     const std::uint64_t key = queue[head].key;
+    const std::uint64_t occupancy = Occupancy(key);
     for (int car = 0; car < cars; ++car) {
       for (int direction : {1, -1}) {
-        const auto slide = Slide(key, car, direction);
+        const auto slide = SlideIn(key, occupancy, car, direction);
         if (!slide) continue;
         const ExitParkingSlide move{car, direction};
         if (slide->reachesGoal) {

@@ -62,6 +62,8 @@ class ExitParkingSolver {
 
  private:
   std::uint64_t Occupancy(std::uint64_t key) const;
+  // Slide with the state's occupancy already ORed together.
+  std::optional<SlideResult> SlideIn(std::uint64_t key, std::uint64_t occupancy, int car, int direction) const;
 
   ExitParkingBoard m_board;
   int m_dateCar = -1;

@@ -71,13 +71,13 @@ void CheckTemplate(Engine::World& sandbox, const Engine::PrefabRef& stage, LoadR
   if (!geometry.empty()) return;
   const ExitParkingSolver solver(board);
   const ExitParkingSolution solved = solver.Solve();
+  if (solved.otherCarReachesGoal)
+    problem("", fmt::format("another car can reach the exit after: {} (every car would freeze)",
+                            Describe(board, solved.otherCarLine)));
   if (!solved.par) {
     problem("par", fmt::format("the date car cannot leave ({} states reached)", solved.statesReached));
     return;
   }
-  if (solved.otherCarReachesGoal)
-    problem("", fmt::format("another car can reach the exit after: {} (every car would freeze)",
-                            Describe(board, solved.otherCarLine)));
   if (stored->par != *solved.par)
     problem("par", fmt::format("the par is {}, the solver finds {} ({})", stored->par, *solved.par,
                                Describe(board, solved.slides)));
