@@ -150,11 +150,11 @@ def offer(name, title_key, claim_key, no_key, claimed_name, claimed_key, next_ke
 # ---------------------------------------------------------------- shopping
 
 def shopping_scene():
-    objs = common((0, 1.45, -5.6), (7, 0, 0), 40, "#FFE9F1", "#FFF6E9")
+    objs = common((-0.2, 1.6, -7.5), (7, 0, 0), 40, "#FFE9F1", "#FFF6E9")
     objs.append({"name": "Cameras",
                  "components": [{"type": "VirtualCameraManager", "cameras": ["Cameras/Shop", "Cameras/Reveal"]}],
-                 "children": [camera("Shop", (0, 1.45, -5.6), (7, 0, 0), 40, 99),
-                              camera("Reveal", (0.55, 0.75, -4.8), (-7, 0, 0), 40)]})
+                 "children": [camera("Shop", (-0.2, 1.6, -7.5), (7, 0, 0), 40, 99),
+                              camera("Reveal", (0.55, 0.5, -4.8), (-10, 0, 0), 42)]})
     rack_clothes = []
     for i, color in enumerate(["#5CC8FF", "#FFC83D", "#4CD28A", "#B8A0D8", "#FF8FB1"]):
         rack_clothes.append(mesh("Cloth%d" % (i + 1), "Box", color, (-0.5 + 0.25 * i, 1.15, 0), (0.2, 0.6, 0.05),
@@ -312,7 +312,7 @@ def pick_flower_scene():
         {"type": "VirtualCameraManager", "cameras": ["Cameras/Meet", "Cameras/Flowers", "Cameras/Result"]}],
         "children": [camera("Meet", (0, 1.7, -6.6), (8, 0, 0), 45, 99),
                      camera("Flowers", (0, 0.75, -3.4), (0, 0, 0), 50),
-                     camera("Result", (0.7, 1.25, -3.0), (6, 0, 0), 42)]})
+                     camera("Result", (0.8, 1.1, -4.6), (6, 0, 0), 45)]})
     bushes = [mesh("Bush%d" % (i + 1), "Sphere", c, (x, 0.35, z), (0.9, 0.7, 0.7))
               for i, (x, z, c) in enumerate([(-2.6, 2.2, "#7BC67E"), (-1.7, 2.6, "#5CB870"), (2.4, 2.4, "#7BC67E"),
                                              (3.2, 1.8, "#5CB870")])]
@@ -332,9 +332,9 @@ def pick_flower_scene():
          "children": [mesh("Body", "Cylinder", "#D9774A", (0, -0.12, 0), (0.34, 0.12, 0.34)),
                       mesh("Rim", "Cylinder", "#E88A5A", (0, 0.0, 0), (0.4, 0.025, 0.4)),
                       mesh("Soil", "Cylinder", "#6B4226", (0, 0.02, 0), (0.33, 0.01, 0.33))]}]))
-    objs.append(character("GirlController", "Girl", "Girl", (1.6, 0, 0.8), (0, -20, 0), True, receiver=False,
+    objs.append(character("GirlController", "Girl", "Girl", (1.3, 0, -0.4), (0, -25, 0), True, receiver=False,
                           effects=True))
-    objs.append(character("BoyController", "Boy", "Boy", (-1.6, 0, 0.8), (0, 20, 0), True, receiver=False))
+    objs.append(character("BoyController", "Boy", "Boy", (-1.3, 0, -0.4), (0, 25, 0), True, receiver=False))
     claim, claimed = offer("FlowerClaim", "FLOWER_CLAIM_TITLE", "FLOWER_CLAIM", "FLOWER_NO_THANKS",
                            "FlowerClaimed", "FLOWER_CLAIMED", "FLOWER_TAP_TO_NEXT")
     canvas = {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
