@@ -47,10 +47,12 @@ Observable<bool> PickFlowerScene::OnGameFinishAsObservable() { return onGameFini
 
 void PickFlowerScene::Init(int stage) {
   if (OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds("game_fail");
-  m_firstPlay = stage == 1 && SaveData::StartLevel() < SaveData::Level();
+  m_firstPlay = IsFirstPlayOf(stage);
   SetupFlowers(stage);
   gameStartRoutine = StartTask(GameStartRoutine(m_firstPlay), this);
 }
+
+bool PickFlowerScene::IsFirstPlayOf(int stage) { return stage == 1 && SaveData::StartLevel() < SaveData::Level(); }
 
 void PickFlowerScene::SetupFlowers(int stage) {
   auto master = stageMaster.Get();

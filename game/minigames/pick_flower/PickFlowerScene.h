@@ -53,6 +53,9 @@ class PickFlowerScene final : public GameSceneBase {
     return PlanterWidth / static_cast<float>(count + 1) * static_cast<float>(index + 1) - PlanterWidth * 0.5F;
   }
 
+  // Stage 1 played for the first time (the level has not been entered before): the drag hint shows.
+  static bool IsFirstPlayOf(int stage);
+
   void Awake() override;
   void Init(int stage) override;
   void SetupFlowers(int stage);
