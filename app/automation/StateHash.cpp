@@ -8,6 +8,8 @@
 
 #include "app/automation/ObjectTreeDump.h"
 #include "app/automation/Sha256.h"
+#include "engine/core/Transform.h"
+#include "engine/fluid/FluidSolver.h"
 
 namespace Velmora::App {
 
@@ -32,6 +34,16 @@ std::string StateHashInput(Engine::World& world) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     input += "save " + path.filename().string() + " " + Sha256Hex(bytes.str()) + "\n";
+  }
+  // The liquids bit for bit: their particles are not objects of the tree.
+  for (const auto* solver : world.FindObjectsOfType<Engine::FluidSolver>(true)) {
+    const Engine::FluidSimulation* simulation = solver->Simulation();
+    if (simulation == nullptr) continue;
+    std::string bytes(reinterpret_cast<const char*>(simulation->Positions().data()),
+                      simulation->Positions().size_bytes());
+    bytes.append(reinterpret_cast<const char*>(simulation->Velocities().data()), simulation->Velocities().size_bytes());
+    input += "fluid " + solver->GetTransform().Path() + " " + std::to_string(simulation->Count()) + " " +
+             Sha256Hex(bytes) + "\n";
   }
   return input;
 }

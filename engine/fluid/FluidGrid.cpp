@@ -51,25 +51,53 @@ void FluidGrid::Sort(std::span<const Vector2> points) {
 void FluidGrid::FindNeighbours(std::span<const Vector2> sorted) {
   const float reach2 = m_reach * m_reach;
   if (m_rowStart.size() < m_count + 1) m_rowStart.resize(m_count + 1);
-  std::size_t written = 0;
-  m_rowStart[0] = 0;
-  for (std::size_t i = 0; i < m_count; ++i) {
-    const std::uint32_t key = m_sortedKeys[i];
+  // Cells (x-1..x+1, y) are next to each other in cell order: one run of sorted points per row.
+  struct Runs {
+    std::uint32_t begin[3];
+    std::uint32_t end[3];
+    int count = 0;
+  };
+  auto runsOf = [this](std::uint32_t key) {
+    Runs runs;
     const int cx = static_cast<int>(key % static_cast<std::uint32_t>(m_cellsX));
     const int cy = static_cast<int>(key / static_cast<std::uint32_t>(m_cellsX));
+    const int x0 = std::max(0, cx - 1);
+    const int x1 = std::min(m_cellsX - 1, cx + 1);
     for (int y = std::max(0, cy - 1); y <= std::min(m_cellsY - 1, cy + 1); ++y) {
-      for (int x = std::max(0, cx - 1); x <= std::min(m_cellsX - 1, cx + 1); ++x) {
-        const std::size_t cell = static_cast<std::size_t>(y * m_cellsX + x);
-        for (std::uint32_t j = m_cellStart[cell]; j < m_cellStart[cell + 1]; ++j) {
-          if (j == i) continue;
-          const Vector2 d = sorted[i] - sorted[j];
-          if (glm::dot(d, d) >= reach2) continue;
-          if (written >= m_neighbours.size()) m_neighbours.resize(std::max<std::size_t>(64, m_neighbours.size() * 2));
-          m_neighbours[written++] = j;
+      runs.begin[runs.count] = m_cellStart[static_cast<std::size_t>(y * m_cellsX + x0)];
+      runs.end[runs.count] = m_cellStart[static_cast<std::size_t>(y * m_cellsX + x1) + 1];
+      ++runs.count;
+    }
+    return runs;
+  };
+  // The most candidates any point can have, so that the rows are written without a check per pair.
+  std::size_t candidates = 0;
+  for (std::size_t i = 0; i < m_count;) {
+    const std::uint32_t key = m_sortedKeys[i];
+    const std::size_t cellEnd = m_cellStart[key + 1];
+    const Runs runs = runsOf(key);
+    std::size_t around = 0;
+    for (int r = 0; r < runs.count; ++r) around += runs.end[r] - runs.begin[r];
+    candidates += around * (cellEnd - i);
+    i = cellEnd;
+  }
+  if (m_neighbours.size() < candidates) m_neighbours.resize(candidates);
+  std::uint32_t written = 0;
+  m_rowStart[0] = 0;
+  for (std::size_t i = 0; i < m_count;) {
+    const std::uint32_t key = m_sortedKeys[i];
+    const std::size_t cellEnd = m_cellStart[key + 1];
+    const Runs runs = runsOf(key);
+    for (; i < cellEnd; ++i) {
+      const Vector2 p = sorted[i];
+      for (int r = 0; r < runs.count; ++r) {
+        for (std::uint32_t j = runs.begin[r]; j < runs.end[r]; ++j) {
+          const Vector2 d = p - sorted[j];
+          if (j > i && glm::dot(d, d) < reach2) m_neighbours[written++] = j;
         }
       }
+      m_rowStart[i + 1] = written;
     }
-    m_rowStart[i + 1] = static_cast<std::uint32_t>(written);
   }
 }
 

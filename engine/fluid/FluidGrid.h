@@ -23,7 +23,8 @@ class FluidGrid {
   void Sort(std::span<const Vector2> points);
   std::span<const std::uint32_t> Order() const { return {m_order.data(), m_count}; }
 
-  // The neighbours of every point (already in cell order) within the cell size, itself left out.
+  // The pairs of points (already in cell order) closer than the cell size, each pair once: the
+  // neighbours listed for a point are those after it in cell order.
   void FindNeighbours(std::span<const Vector2> sortedPoints);
   std::span<const std::uint32_t> Neighbours(std::uint32_t point) const {
     return {m_neighbours.data() + m_rowStart[point], m_rowStart[point + 1] - m_rowStart[point]};

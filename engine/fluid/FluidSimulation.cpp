@@ -16,16 +16,21 @@ double CpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Jacobi passes move every particle by its whole correction at once and overshoot, which keeps a
+// resting liquid trembling; seven tenths of a correction per pass let it come to rest.
+constexpr float kJacobiRelaxation = 0.7F;
+
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Density of a particle inside a square lattice of the given spacing.
 float LatticeDensity(float spacing, float h) {
+  const FluidKernels kernels(h);
   float density = 0.0F;
   const int reach = static_cast<int>(std::ceil(h / spacing)) + 1;
   for (int y = -reach; y <= reach; ++y)
     for (int x = -reach; x <= reach; ++x) {
       const Vector2 r{static_cast<float>(x) * spacing, static_cast<float>(y) * spacing};
-      density += FluidKernels::Poly6(glm::dot(r, r), h);
+      density += kernels.Poly6(glm::dot(r, r));
     }
   return density;
 }
@@ -40,7 +45,8 @@ void Permute(std::vector<T>& values, std::span<const std::uint32_t> order, std::
 
 }  // namespace
 
-FluidSimulation::FluidSimulation(const FluidSettings& settings) : m_settings(settings) {
+FluidSimulation::FluidSimulation(const FluidSettings& settings)
+    : m_settings(settings), m_kernels(settings.KernelRadius()) {
   const float h = m_settings.KernelRadius();
   m_restDensity = LatticeDensity(m_settings.Diameter(), h);
   // The constraint's softening, scaled to the kernel so that it means the same at any radius.
@@ -110,19 +116,20 @@ void FluidSimulation::Substep(float dt, std::span<const std::optional<FluidShape
     Collide(shapes);
   }
   // Velocities from the corrected motion, smoothed among neighbours (XSPH).
-  const float h = m_settings.KernelRadius();
   const std::size_t n = m_position.size();
   for (std::size_t i = 0; i < n; ++i) m_velocity[i] = (m_predicted[i] - m_position[i]) / dt;
   if (m_settings.viscosity > 0.0F) {
+    std::fill(m_delta.begin(), m_delta.end(), Vector2(0.0F));
     for (std::size_t i = 0; i < n; ++i) {
-      Vector2 smoothing{0.0F, 0.0F};
       for (const std::uint32_t j : m_grid.Neighbours(static_cast<std::uint32_t>(i))) {
         const Vector2 r = m_predicted[i] - m_predicted[j];
-        smoothing += (m_velocity[j] - m_velocity[i]) * FluidKernels::Poly6(glm::dot(r, r), h);
+        const Vector2 smoothing = (m_velocity[j] - m_velocity[i]) * m_kernels.Poly6(glm::dot(r, r));
+        m_delta[i] += smoothing;
+        m_delta[j] -= smoothing;
       }
-      m_delta[i] = smoothing * (m_settings.viscosity / m_restDensity);
     }
-    for (std::size_t i = 0; i < n; ++i) m_velocity[i] += m_delta[i];
+    const float scale = m_settings.viscosity / m_restDensity;
+    for (std::size_t i = 0; i < n; ++i) m_velocity[i] += m_delta[i] * scale;
   }
   m_position.swap(m_predicted);
   m_split.iterations += CpuSeconds() - start;
@@ -162,33 +169,48 @@ void FluidSimulation::Reorder() {
 }
 
 void FluidSimulation::SolveDensity() {
-  const float h = m_settings.KernelRadius();
-  const float self = FluidKernels::Poly6(0.0F, h);
+  const float self = m_kernels.Poly6(0.0F);
   const std::size_t n = m_predicted.size();
+  const float rest2 = m_restDensity * m_restDensity;
+  // Each pair once: what it adds to one side it adds, mirrored, to the other.
+  std::fill(m_density.begin(), m_density.end(), self);
+  m_gradientSum.assign(n, Vector2(0.0F));
+  m_gradientSquares.assign(n, 0.0F);
+  m_gradients.resize(m_grid.NeighbourCount());
+  std::size_t slot = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    float density = self;
-    Vector2 gradient{0.0F, 0.0F};
-    float gradients = 0.0F;
     for (const std::uint32_t j : m_grid.Neighbours(static_cast<std::uint32_t>(i))) {
       const Vector2 r = m_predicted[i] - m_predicted[j];
-      density += FluidKernels::Poly6(glm::dot(r, r), h);
-      const Vector2 g = FluidKernels::SpikyGradient(r, h);
-      gradient += g;
-      gradients += glm::dot(g, g);
+      const float r2 = glm::dot(r, r);
+      const float w = m_kernels.Poly6(r2);
+      const Vector2 g = m_kernels.SpikyGradient(r, r2);
+      m_gradients[slot++] = g;
+      const float g2 = glm::dot(g, g);
+      m_density[i] += w;
+      m_density[j] += w;
+      m_gradientSum[i] += g;
+      m_gradientSum[j] -= g;
+      m_gradientSquares[i] += g2;
+      m_gradientSquares[j] += g2;
     }
-    m_density[i] = density;
-    // Only compression is resisted: a free surface does not pull particles together.
-    const float constraint = std::max(0.0F, density / m_restDensity - 1.0F);
-    const float denominator = (glm::dot(gradient, gradient) + gradients) / (m_restDensity * m_restDensity);
-    m_lambda[i] = -constraint / (denominator + m_relaxation / (m_restDensity * m_restDensity));
   }
   for (std::size_t i = 0; i < n; ++i) {
-    Vector2 delta{0.0F, 0.0F};
-    for (const std::uint32_t j : m_grid.Neighbours(static_cast<std::uint32_t>(i)))
-      delta += (m_lambda[i] + m_lambda[j]) * FluidKernels::SpikyGradient(m_predicted[i] - m_predicted[j], h);
-    m_delta[i] = delta / m_restDensity;
+    // Only compression is resisted: a free surface does not pull particles together.
+    const float constraint = std::max(0.0F, m_density[i] / m_restDensity - 1.0F);
+    const float denominator = (glm::dot(m_gradientSum[i], m_gradientSum[i]) + m_gradientSquares[i]) / rest2;
+    m_lambda[i] = -constraint / (denominator + m_relaxation / rest2);
   }
-  for (std::size_t i = 0; i < n; ++i) m_predicted[i] += m_delta[i];
+  std::fill(m_delta.begin(), m_delta.end(), Vector2(0.0F));
+  slot = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    for (const std::uint32_t j : m_grid.Neighbours(static_cast<std::uint32_t>(i))) {
+      const Vector2 push = (m_lambda[i] + m_lambda[j]) * m_gradients[slot++];
+      m_delta[i] += push;
+      m_delta[j] -= push;
+    }
+  }
+  const float scale = kJacobiRelaxation / m_restDensity;
+  for (std::size_t i = 0; i < n; ++i) m_predicted[i] += m_delta[i] * scale;
 }
 
 void FluidSimulation::Collide(std::span<const std::optional<FluidShape>> shapes) {

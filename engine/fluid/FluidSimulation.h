@@ -16,6 +16,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/fluid/FluidGrid.h"
+#include "engine/fluid/FluidKernels.h"
 #include "engine/fluid/FluidShape.h"
 
 namespace Velmora::Engine {
@@ -29,7 +30,7 @@ struct FluidSettings {
   Vector2 boundsMax{5.0F, 5.0F};
   int capacity = 4000;
   float friction = 0.1F;    // share of the tangential motion a solid takes away
-  float viscosity = 0.02F;  // XSPH smoothing of the velocities
+  float viscosity = 0.1F;  // XSPH smoothing of the velocities
 
   float Diameter() const { return radius * 2.0F; }
   float KernelRadius() const { return radius * 4.0F; }
@@ -78,6 +79,8 @@ class FluidSimulation {
     double contacts = 0.0;
   };
   const Split& LastSplit() const { return m_split; }
+  // Pairs of particles within the kernel radius at the last substep.
+  std::size_t PairCount() const { return m_grid.NeighbourCount(); }
 
  private:
   void Substep(float dt, std::span<const std::optional<FluidShape>> shapes);
@@ -88,6 +91,7 @@ class FluidSimulation {
   void FindContacts(std::span<const std::optional<FluidShape>> shapes);
 
   FluidSettings m_settings;
+  FluidKernels m_kernels;
   float m_restDensity = 1.0F;
   float m_relaxation = 1.0F;
   std::vector<Vector2> m_position;
@@ -97,6 +101,9 @@ class FluidSimulation {
   std::vector<float> m_lambda;
   std::vector<Vector2> m_delta;
   std::vector<Vector2> m_scratch;
+  std::vector<Vector2> m_gradients;  // the kernel gradient of each neighbour pair, for the second pass
+  std::vector<Vector2> m_gradientSum;
+  std::vector<float> m_gradientSquares;
   FluidGrid m_grid;
   std::vector<FluidPlaneContact> m_contacts;
   std::size_t m_removedOutOfBounds = 0;

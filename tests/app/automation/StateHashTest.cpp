@@ -5,7 +5,10 @@
 #include <filesystem>
 
 #include "app/automation/StateHash.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/World.h"
+#include "engine/fluid/FluidEmitter.h"
+#include "engine/fluid/FluidSolver.h"
 #include "tests/common/TempDir.h"
 
 namespace Velmora::Tests {
@@ -72,6 +75,25 @@ INSTANTIATE_TEST_SUITE_P(
                [](Engine::World&, Engine::GameObject&, const TempDir& dir) { dir.Write("serialize_data/bb", "x"); },
                true}),
     [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+// A liquid's particles are in the hash: the same seed pours the same hash, another seed another.
+TEST(StateHash, CoversTheLiquidOfAFluidSolver) {
+  auto pour = [](unsigned long long seed) {
+    TempDir dir;
+    Engine::AssetDatabase::Initialize({std::filesystem::path(VELMORA_TEST_FIXTURES) / "assets"});
+    Engine::World world;
+    world.GetApplication().SetDataDirectory(dir.Path().string());
+    world.GetRandom().Seed(seed);
+    EXPECT_TRUE(world.LoadSceneNow("FluidGlass"));
+    world.FindObjectOfType<Engine::FluidEmitter>()->speed = 1.0F;
+    for (int frame = 0; frame < 600; ++frame) world.Step(1.0F / 60.0F);
+    EXPECT_GT(world.FindObjectOfType<Engine::FluidSolver>()->ParticleCount(), 0U);
+    return App::StateHash(world);
+  };
+  const std::string first = pour(3);
+  EXPECT_EQ(first, pour(3));
+  EXPECT_NE(first, pour(4));
+}
 
 }  // namespace
 }  // namespace Velmora::Tests

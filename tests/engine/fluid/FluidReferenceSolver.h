@@ -50,6 +50,7 @@ class FluidReferenceSolver {
   void Substep(float dt, std::span<const std::optional<Engine::FluidShape>> shapes) {
     using Engine::Vector2;
     const float h = m_settings.KernelRadius();
+    const Engine::FluidKernels kernels(h);
     const float rest = m_solver.RestDensity();
     const float relaxation = 1e-6F * rest * rest * h * h;
     std::vector<Vector2> predicted;
@@ -82,18 +83,24 @@ class FluidReferenceSolver {
     permute(position);
     permute(velocity);
     const std::size_t n = predicted.size();
-    std::vector<std::vector<std::uint32_t>> neighbours(n);
-    for (std::size_t i = 0; i < n; ++i) neighbours[i] = NeighboursOf(predicted, i);
+    // Every sum runs over every other particle. Like the solver's lists, a pair counts for the whole
+    // substep when it was within the kernel radius at its start.
+    const std::vector<Vector2> listed = predicted;
+    auto paired = [&](std::size_t i, std::size_t j) {
+      const Vector2 d = listed[i] - listed[j];
+      return j != i && glm::dot(d, d) < h * h;
+    };
     for (int iteration = 0; iteration < std::max(1, m_settings.iterations); ++iteration) {
       std::vector<float> lambda(n);
       for (std::size_t i = 0; i < n; ++i) {
-        float density = Engine::FluidKernels::Poly6(0.0F, h);
+        float density = kernels.Poly6(0.0F);
         Vector2 gradient{0.0F, 0.0F};
         float gradients = 0.0F;
-        for (const auto j : neighbours[i]) {
+        for (std::size_t j = 0; j < n; ++j) {
+          if (!paired(i, j)) continue;
           const Vector2 r = predicted[i] - predicted[j];
-          density += Engine::FluidKernels::Poly6(glm::dot(r, r), h);
-          const Vector2 g = Engine::FluidKernels::SpikyGradient(r, h);
+          density += kernels.Poly6(glm::dot(r, r));
+          const Vector2 g = kernels.SpikyGradient(r);
           gradient += g;
           gradients += glm::dot(g, g);
         }
@@ -103,9 +110,9 @@ class FluidReferenceSolver {
       }
       std::vector<Vector2> delta(n, Vector2(0.0F));
       for (std::size_t i = 0; i < n; ++i) {
-        for (const auto j : neighbours[i])
-          delta[i] += (lambda[i] + lambda[j]) * Engine::FluidKernels::SpikyGradient(predicted[i] - predicted[j], h);
-        delta[i] /= rest;
+        for (std::size_t j = 0; j < n; ++j)
+          if (paired(i, j)) delta[i] += (lambda[i] + lambda[j]) * kernels.SpikyGradient(predicted[i] - predicted[j]);
+        delta[i] *= 0.7F / rest;  // the solver's Jacobi relaxation
       }
       for (std::size_t i = 0; i < n; ++i) predicted[i] += delta[i];
       for (const auto& shape : shapes) {
@@ -124,9 +131,10 @@ class FluidReferenceSolver {
     if (m_settings.viscosity > 0.0F) {
       std::vector<Vector2> smoothing(n, Vector2(0.0F));
       for (std::size_t i = 0; i < n; ++i) {
-        for (const auto j : neighbours[i]) {
+        for (std::size_t j = 0; j < n; ++j) {
+          if (!paired(i, j)) continue;
           const Vector2 r = predicted[i] - predicted[j];
-          smoothing[i] += (velocity[j] - velocity[i]) * Engine::FluidKernels::Poly6(glm::dot(r, r), h);
+          smoothing[i] += (velocity[j] - velocity[i]) * kernels.Poly6(glm::dot(r, r));
         }
         smoothing[i] *= m_settings.viscosity / rest;
       }

@@ -33,6 +33,17 @@ struct Glass {
     emitter = world.FindObjectOfType<FluidEmitter>();
     solver->OnCollisionAsObservable().Subscribe([this](const FluidReport& r) { reports.push_back(r); });
   }
+  // The liquid's surface in the glass: the mean height of its ten highest particles.
+  float Level() const {
+    std::vector<float> heights;
+    for (const Vector3& p : solver->ParticlePositions())
+      if (std::abs(p.x) < 0.15F) heights.push_back(p.y);
+    std::ranges::sort(heights, std::greater<>());
+    heights.resize(std::min<std::size_t>(heights.size(), 10));
+    float sum = 0.0F;
+    for (float h : heights) sum += h;
+    return heights.empty() ? 0.0F : sum / static_cast<float>(heights.size());
+  }
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60.0F + 0.5F); ++i) world.Step(1.0F / 60.0F);
   }
@@ -60,6 +71,24 @@ TEST(FluidSolver, ASpeedOfZeroEmitsNothingAndKillAllEmptiesTheNextReport) {
   EXPECT_EQ(glass.solver->ParticleCount(), 0U);
   glass.Run(1.0F / 60.0F * 2);
   EXPECT_TRUE(glass.reports.back().contacts.empty());
+}
+
+// The jitter of the stream changes where each particle lands, not where the liquid settles.
+TEST(FluidSolver, APourSettlesToTheSameLevelWhateverTheSeed) {
+  std::vector<float> levels;
+  for (unsigned long long seed : {1ULL, 2ULL, 3ULL, 4ULL, 5ULL}) {
+    Glass glass(seed);
+    glass.emitter->speed = 1.0F;
+    glass.Run(2.0F);
+    glass.emitter->speed = 0.0F;
+    glass.Run(3.0F);
+    EXPECT_EQ(glass.solver->ParticleCount(), 200U) << "seed " << seed << ": the glass spilled";
+    levels.push_back(glass.Level());
+  }
+  float mean = 0.0F;
+  for (float level : levels) mean += level / static_cast<float>(levels.size());
+  EXPECT_GT(mean, 0.2F);
+  for (float level : levels) EXPECT_NEAR(level, mean, 0.001F);
 }
 
 TEST(FluidSolver, TheSameSeedPoursTheSameParticlesAndAnotherSeedOthers) {
