@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/fluid/FluidCollision.h"
 #include "engine/fluid/FluidKernels.h"
 
 namespace Velmora::Engine {
@@ -222,13 +223,7 @@ void FluidSimulation::Collide(std::span<const std::optional<FluidShape>> shapes)
     for (std::size_t i = 0; i < m_predicted.size(); ++i) {
       const Vector2 p = m_predicted[i];
       if (p.x < min.x || p.y < min.y || p.x > max.x || p.y > max.y) continue;
-      const FluidShape::Surface surface = shape->SurfaceAt(p);
-      if (surface.distance >= radius) continue;
-      Vector2 corrected = p + surface.normal * (radius - surface.distance);
-      // Friction: the solid takes away part of the motion along its surface.
-      const Vector2 motion = corrected - m_position[i];
-      const Vector2 tangential = motion - surface.normal * glm::dot(motion, surface.normal);
-      corrected -= tangential * m_settings.friction;
+      const Vector2 corrected = FluidCollision::PushOut(*shape, m_position[i], p, radius, m_settings.friction);
       m_predicted[i] = corrected;
     }
   }

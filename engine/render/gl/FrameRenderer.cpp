@@ -24,6 +24,7 @@ FrameStats FrameRenderer::Render(World& world, int width, int height) {
     stats.meshesDrawn = drawn;
     stats.meshesCulled = queue.CulledCount();
     stats.drawCalls += m_sprites.Draw(world, *view, m_frame.Height(), &stats.spritesDrawn);
+    stats.drawCalls += m_fluid.Draw(world, *view, m_frame);
   }
   stats.uiDrawCalls = m_ui.Draw(world, m_frame.Width(), m_frame.Height());
   stats.drawCalls += stats.uiDrawCalls;

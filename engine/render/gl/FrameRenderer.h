@@ -1,5 +1,5 @@
 // Draws one frame of a world into an offscreen frame of any size: the
-// background, the 3D scene through the main camera, the UI canvases, then
+// background, the 3D scene through the main camera (meshes, sprites, liquids), the UI canvases, then
 // any screen-space passes registered on top. Rendering reads the scene and never changes it.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/gl/FluidSurfaceRenderer.h"
 #include "engine/render/gl/GlFramebuffer.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlyphTexture.h"
@@ -35,7 +36,7 @@ class FrameRenderer {
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-  bool Valid() const { return m_scene.Valid() && m_sprites.Valid() && m_ui.Valid(); }
+  bool Valid() const { return m_scene.Valid() && m_sprites.Valid() && m_fluid.Valid() && m_ui.Valid(); }
   // Renders the world at width x height pixels into the offscreen frame.
   FrameStats Render(World& world, int width, int height);
   const Framebuffer& Frame() const { return m_frame; }
@@ -51,6 +52,7 @@ class FrameRenderer {
   GlyphTexture m_glyphs;
   SceneRenderer m_scene;
   WorldSpriteRenderer m_sprites;
+  FluidSurfaceRenderer m_fluid;
   UiRenderer m_ui;
   Framebuffer m_frame;
   std::vector<OverlayPass> m_passes;

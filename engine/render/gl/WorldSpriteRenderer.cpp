@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/fluid/FluidParticleRenderer.h"
+#include "engine/fluid/FluidRenderer.h"
+#include "engine/fluid/FluidSolver.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIParticles.h"
@@ -83,6 +88,26 @@ void WorldSpriteRenderer::CollectParticles(World& world, const RenderView& view)
                            p.color,
                            Mode::SoftDot,
                            glm::dot(centre - view.position, view.forward)});
+    }
+  }
+  // Liquids are dots too, unless the camera melts them into a surface (FluidSurfaceRenderer).
+  const Camera* camera = Camera::Main();
+  const FluidRenderer* surface = camera != nullptr ? camera->GetGameObject().GetComponent<FluidRenderer>() : nullptr;
+  if (surface != nullptr && surface->IsActiveAndEnabled()) return;
+  for (const FluidParticleRenderer* renderer : world.FindObjectsOfType<FluidParticleRenderer>()) {
+    const FluidSolver* solver = renderer->Solver();
+    if (!renderer->IsActiveAndEnabled() || solver == nullptr || solver->Simulation() == nullptr) continue;
+    const float half = solver->Simulation()->Settings().radius * renderer->size;
+    for (const Vector3& p : solver->ParticlePositions()) {
+      const float depth = glm::dot(p - view.position, view.forward);
+      if (depth <= 0.0F) continue;
+      m_sprites.push_back({{p - right * half - up * half, p - right * half + up * half, p + right * half + up * half,
+                            p + right * half - up * half},
+                           {0.0F, 0.0F},
+                           {1.0F, 1.0F},
+                           renderer->color,
+                           Mode::SoftDot,
+                           depth});
     }
   }
 }

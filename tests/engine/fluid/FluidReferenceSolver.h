@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/fluid/FluidCollision.h"
 #include "engine/fluid/FluidKernels.h"
 #include "engine/fluid/FluidSimulation.h"
 
@@ -117,13 +118,13 @@ class FluidReferenceSolver {
       for (std::size_t i = 0; i < n; ++i) predicted[i] += delta[i];
       for (const auto& shape : shapes) {
         if (!shape || shape->sensor) continue;
+        const Vector2 min = shape->Min() - Vector2(m_settings.radius);
+        const Vector2 max = shape->Max() + Vector2(m_settings.radius);
         for (std::size_t i = 0; i < n; ++i) {
-          const auto surface = shape->SurfaceAt(predicted[i]);
-          if (surface.distance >= m_settings.radius) continue;
-          Vector2 corrected = predicted[i] + surface.normal * (m_settings.radius - surface.distance);
-          const Vector2 motion = corrected - position[i];
-          corrected -= (motion - surface.normal * glm::dot(motion, surface.normal)) * m_settings.friction;
-          predicted[i] = corrected;
+          const Vector2 p = predicted[i];
+          if (p.x < min.x || p.y < min.y || p.x > max.x || p.y > max.y) continue;
+          predicted[i] =
+              Engine::FluidCollision::PushOut(*shape, position[i], p, m_settings.radius, m_settings.friction);
         }
       }
     }

@@ -33,16 +33,20 @@ struct Glass {
     emitter = world.FindObjectOfType<FluidEmitter>();
     solver->OnCollisionAsObservable().Subscribe([this](const FluidReport& r) { reports.push_back(r); });
   }
-  // The liquid's surface in the glass: the mean height of its ten highest particles.
+  // The liquid's surface in the glass, averaged over its width: the highest particle of each column
+  // one diameter wide between the walls, averaged over the columns.
   float Level() const {
-    std::vector<float> heights;
-    for (const Vector3& p : solver->ParticlePositions())
-      if (std::abs(p.x) < 0.15F) heights.push_back(p.y);
-    std::ranges::sort(heights, std::greater<>());
-    heights.resize(std::min<std::size_t>(heights.size(), 10));
+    constexpr float kInside = 0.15F;
+    constexpr float kColumn = 0.02F;
+    std::vector<float> tops(static_cast<std::size_t>(2.0F * kInside / kColumn), 0.0F);
+    for (const Vector3& p : solver->ParticlePositions()) {
+      if (std::abs(p.x) >= kInside) continue;
+      const auto column = std::min(tops.size() - 1, static_cast<std::size_t>((p.x + kInside) / kColumn));
+      tops[column] = std::max(tops[column], p.y);
+    }
     float sum = 0.0F;
-    for (float h : heights) sum += h;
-    return heights.empty() ? 0.0F : sum / static_cast<float>(heights.size());
+    for (float top : tops) sum += top;
+    return sum / static_cast<float>(tops.size());
   }
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60.0F + 0.5F); ++i) world.Step(1.0F / 60.0F);
@@ -73,7 +77,8 @@ TEST(FluidSolver, ASpeedOfZeroEmitsNothingAndKillAllEmptiesTheNextReport) {
   EXPECT_TRUE(glass.reports.back().contacts.empty());
 }
 
-// The jitter of the stream changes where each particle lands, not where the liquid settles.
+// The jitter of the stream changes where each particle lands, not where the liquid settles. The
+// glass runs eight iterations: at three, one seed in five settles a few millimetres lower.
 TEST(FluidSolver, APourSettlesToTheSameLevelWhateverTheSeed) {
   std::vector<float> levels;
   for (unsigned long long seed : {1ULL, 2ULL, 3ULL, 4ULL, 5ULL}) {
@@ -82,13 +87,15 @@ TEST(FluidSolver, APourSettlesToTheSameLevelWhateverTheSeed) {
     glass.Run(2.0F);
     glass.emitter->speed = 0.0F;
     glass.Run(3.0F);
-    EXPECT_EQ(glass.solver->ParticleCount(), 200U) << "seed " << seed << ": the glass spilled";
+    int inGlass = 0;
+    for (const Vector3& p : glass.solver->ParticlePositions()) inGlass += std::abs(p.x) < 0.15F ? 1 : 0;
+    EXPECT_EQ(inGlass, 200) << "seed " << seed << ": the glass spilled";
     levels.push_back(glass.Level());
   }
   float mean = 0.0F;
   for (float level : levels) mean += level / static_cast<float>(levels.size());
   EXPECT_GT(mean, 0.2F);
-  for (float level : levels) EXPECT_NEAR(level, mean, 0.001F);
+  for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_NEAR(levels[i], mean, 0.001F) << "seed " << i + 1;
 }
 
 TEST(FluidSolver, TheSameSeedPoursTheSameParticlesAndAnotherSeedOthers) {
@@ -138,6 +145,29 @@ TEST(FluidSolver, ARadiusIterationsOrCapacityOfZeroIsALoadErrorNamingTheField) {
     EXPECT_NE(errors.find(std::string("component 'FluidSolver', field '") + field + "': must be more than 0"),
               std::string::npos)
         << errors;
+  }
+}
+
+// A block released in the "FluidDamBreak" box runs across the floor and back, and stays in the box.
+TEST(FluidSolver, ADamBreakStaysInItsBox) {
+  AssetDatabase::Initialize({std::filesystem::path(VELMORA_TEST_FIXTURES) / "assets"});
+  World world;
+  ASSERT_TRUE(world.LoadSceneNow("FluidDamBreak"));
+  auto* solver = world.FindObjectOfType<FluidSolver>();
+  const float d = solver->radius * 2.0F;
+  for (int i = 0; i < 1200; ++i)
+    ASSERT_TRUE(solver->AddParticle({-0.99F + static_cast<float>(i % 30) * d, 0.011F + static_cast<float>(i / 30) * d},
+                                    {0.0F, 0.0F}));
+  float reach = -1.0F;
+  for (int frame = 0; frame < 180; ++frame) {
+    world.Step(1.0F / 60.0F);
+    for (const Vector3& p : solver->ParticlePositions()) reach = std::max(reach, p.x);
+  }
+  EXPECT_EQ(solver->ParticleCount(), 1200U);
+  EXPECT_GT(reach, 0.5F) << "the water ran across the floor";
+  for (const Vector3& p : solver->ParticlePositions()) {
+    EXPECT_GT(p.y, 0.0F);
+    EXPECT_LT(std::abs(p.x), 1.0F);
   }
 }
 
