@@ -118,11 +118,30 @@ def balloon(width=256, height=200):
     return width, height, pixel
 
 
+def disc(size, ring=0.0, colour="#FFFFFF"):
+    """A white disc (ring > 0: only a ring that thick, in pixels), for the phone's keys and dots."""
+    rgb = hex_rgb(colour)
+    centre = (size - 1) / 2.0
+    radius = size / 2.0 - 1.0
+
+    def pixel(x, y):
+        d = math.hypot(x - centre, y - centre) - radius
+        a = coverage(d)
+        if ring > 0.0:
+            a = min(a, 1.0 - coverage(d + ring))
+        return rgb + (255 * a,)
+
+    return size, size, pixel
+
+
 def main():
     for name, colour in CANS.items():
         write_png(os.path.join(OUT, "can_%s.png" % name), *can_label(colour))
         write_png(os.path.join(OUT, "can_%s_icon.png" % name), *can_icon(colour))
     write_png(os.path.join(OUT, "speech_balloon.png"), *balloon())
+    write_png(os.path.join(OUT, "key_circle.png"), *disc(160))
+    write_png(os.path.join(OUT, "dot_on.png"), *disc(64))
+    write_png(os.path.join(OUT, "dot_off.png"), *disc(64, ring=6.0))
 
 
 if __name__ == "__main__":
