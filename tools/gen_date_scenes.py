@@ -312,7 +312,7 @@ def pick_flower_scene():
         {"type": "VirtualCameraManager", "cameras": ["Cameras/Meet", "Cameras/Flowers", "Cameras/Result"]}],
         "children": [camera("Meet", (0, 1.7, -6.6), (8, 0, 0), 45, 99),
                      camera("Flowers", (0, 0.75, -3.4), (0, 0, 0), 50),
-                     camera("Result", (0.65, 1.1, -5.0), (6, 0, 0), 45)]})
+                     camera("Result", (0.7, 1.0, -6.0), (5, 0, 0), 45)]})
     bushes = [mesh("Bush%d" % (i + 1), "Sphere", c, (x, 0.35, z), (0.9, 0.7, 0.7))
               for i, (x, z, c) in enumerate([(-2.6, 2.2, "#7BC67E"), (-1.7, 2.6, "#5CB870"), (2.4, 2.4, "#7BC67E"),
                                              (3.2, 1.8, "#5CB870")])]
