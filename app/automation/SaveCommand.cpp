@@ -25,10 +25,15 @@ int Dump(const SaveInspector& inspector, std::ostream& out) {
   size_t width = 16;
   // Unknown files show their digest, which is left to run past the column.
   for (const auto& e : entries) width = std::max(width, e.key ? e.key->size() : 0);
-  out << fmt::format("{} saved {} in {}\n", entries.size(), entries.size() == 1 ? "value" : "values",
-                     inspector.DataDirectory());
+  const auto values = std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e.unfinishedWrite; });
+  out << fmt::format("{} saved {} in {}\n", values, values == 1 ? "value" : "values", inspector.DataDirectory());
   for (const auto& e : entries) {
     const std::string name = e.key ? *e.key : e.file;
+    if (e.unfinishedWrite) {
+      out << fmt::format("{:<{}}  {:<6}  an unfinished write ({}): the game removes it when it next starts\n", name,
+                         width, "-", e.file);
+      continue;
+    }
     if (!e.value) {
       out << fmt::format("{:<{}}  {:<6}  unreadable: {}\n", name, width, "-", e.problem);
       continue;

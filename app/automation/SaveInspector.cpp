@@ -199,11 +199,15 @@ std::vector<SaveInspector::Entry> SaveInspector::Entries() const {
   std::vector<Entry> entries;
   std::error_code ec;
   for (const auto& file : fs::directory_iterator(store, ec)) {
-    if (!file.is_regular_file(ec)) continue;
     Entry entry;
     entry.file = file.path().filename().string();
-    if (auto it = keyOfDigest.find(entry.file); it != keyOfDigest.end()) entry.key = it->second;
-    entry.value = DataSerializer::ReadFile(file.path(), &entry.problem);
+    std::string digest = entry.file;
+    if (file.path().extension() == ".tmp") {
+      entry.unfinishedWrite = true;
+      digest = file.path().stem().string();
+    }
+    if (auto it = keyOfDigest.find(digest); it != keyOfDigest.end()) entry.key = it->second;
+    if (!entry.unfinishedWrite) entry.value = DataSerializer::ReadFile(file.path(), &entry.problem);
     entries.push_back(std::move(entry));
   }
   const auto order = [](const Entry& e) {

@@ -42,12 +42,16 @@ class SaveInspector {
     std::optional<std::string> key;  // when a known key has this digest
     std::optional<SaveValue> value;  // when the file can be read
     std::string problem;             // why it cannot
+    // A temporary file of a write that never finished (the process died before
+    // its rename): not a value; the game removes it when it next opens the store.
+    bool unfinishedWrite = false;
   };
 
   // Refuses (nullopt, with `error`) a directory that is not a save directory.
   static std::optional<SaveInspector> Open(const std::string& dataDirectory, std::string& error);
 
-  // Every file of the store: known keys in table order, then unknown files by name.
+  // Every entry of the store, files or not (a folder in a key's place is shown as
+  // unreadable): known keys in table order, then unknown files by name.
   std::vector<Entry> Entries() const;
   // Writes one value at once (flushed and renamed into place); false with `error`.
   bool Set(const std::string& key, const SaveValue& value, std::string& error) const;

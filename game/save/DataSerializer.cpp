@@ -169,7 +169,9 @@ std::optional<SaveValue> DataSerializer::GetData(const std::string& key) {
   std::string error;
   auto value = ReadFile(path, &error);
   if (!value) {
-    Log::Warning("saved value '{}' in {} cannot be read ({}); it reads as its default", key, path.string(), error);
+    // Once per key and store: a key read every frame does not fill the log.
+    if (m_unreadable.insert(key).second)
+      Log::Warning("saved value '{}' in {} cannot be read ({}); it reads as its default", key, path.string(), error);
     return std::nullopt;
   }
   m_cache[key] = CacheData{*value, true, false};
@@ -254,12 +256,26 @@ std::vector<std::uint8_t> DataSerializer::FileImage(const SaveValue& value) {
 }
 
 std::optional<SaveValue> DataSerializer::ReadFile(const fs::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error != nullptr) *error = "the file cannot be opened";
+  const auto fail = [error](std::string why) -> std::optional<SaveValue> {
+    if (error != nullptr) *error = std::move(why);
     return std::nullopt;
+  };
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return fail("the file cannot be opened");
+  if (ec) return fail("the file cannot be read: " + ec.message());
+  if (status.type() == fs::file_type::directory) return fail("it is a folder, not a file");
+  if (status.type() != fs::file_type::regular) return fail("it is not a regular file");
+  // Whatever the disk does while it is read, the answer is a reason, never an exception.
+  std::vector<std::uint8_t> bytes;
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail("the file cannot be opened");
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return fail("the file cannot be read");
+  } catch (const std::exception& e) {
+    return fail(std::string("the file cannot be read: ") + e.what());
   }
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (bytes.empty()) {
     if (error != nullptr) *error = "the file is empty";
     return std::nullopt;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,7 +70,8 @@ class DataSerializer {
   void SetData(const std::string& key, const A& value, bool withApply = false) { SetAny(key, value, withApply); }
 
   // The cached value (the file is read on first use); nullopt when there is
-  // none, the key is removed, or its file cannot be read (logged).
+  // none, the key is removed, or its file cannot be read for any reason (a
+  // damaged value, a folder in its place, an I/O error: logged once a key).
   std::optional<SaveValue> GetData(const std::string& key);
   // The value as T, or T's empty value when there is none; SaveKindError when
   // another kind is stored.
@@ -115,6 +117,7 @@ class DataSerializer {
   std::filesystem::path m_directory;
   Settings m_settings;
   std::map<std::string, CacheData> m_cache;
+  std::set<std::string> m_unreadable;  // keys whose unreadable file has been logged
 };
 
 }  // namespace Velmora

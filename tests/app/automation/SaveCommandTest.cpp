@@ -141,6 +141,38 @@ TEST(SaveCommand, DumpShowsAFileItCannotReadInsteadOfStopping) {
   EXPECT_NE(dump.out.find("level             -       unreadable: "), std::string::npos) << dump.out;
 }
 
+// What a dump says of entries that are not values: a folder in a key's
+// place, and a write a killed process never finished.
+TEST(SaveCommand, DumpNamesAKeyThatIsNoFileAndAnUnfinishedWrite) {
+  struct Case {
+    const char* name;
+    std::string entry;  // under serialize_data
+    bool folder;
+    const char* shown;
+    const char* count;
+  };
+  const std::string coin = DataSerializer::KeyDigest("coin");
+  const Case cases[] = {
+      {"a folder in a key's place", coin, true, "coin              -       unreadable: it is a folder, not a file",
+       "1 saved value in"},
+      {"a leftover temporary file", coin + ".tmp", false,
+       "coin              -       an unfinished write (" /* the file's name follows */, "0 saved values in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    if (c.folder)
+      std::filesystem::create_directories(std::filesystem::path(dir / "data") / "serialize_data" / c.entry / "inside");
+    else
+      dir.Write("data/serialize_data/" + c.entry, std::string("\0\x02\x05\0\0\0", 6));
+    const ChildResult dump = RunVelmora({"save", "dump", "--data-dir", dir / "data"});
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_NE(dump.out.find(c.shown), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find(c.count), std::string::npos) << dump.out;
+    EXPECT_EQ(dump.out.find("not a key this game saves"), std::string::npos) << dump.out;
+  }
+}
+
 struct TextValue {
   SaveKind kind;
   const char* text;

@@ -192,6 +192,26 @@ TEST_F(GameSceneBaseTest, AClaimPaysTenTimesTheMultiplierAtTheArrowPlusFiftyForA
   }
 }
 
+// A coin file the store cannot read or write (a folder in its place): the
+// screen still pays into the cache and the next level still loads.
+TEST_F(GameSceneBaseTest, NoThanksMovesOnWhenTheCoinFileCannotBeRead) {
+  std::filesystem::create_directories(DataSerializer::Instance().FilePath(SaveData::CoinKey) / "inside");
+  sandbox.Reopen();
+  TapLevelScene& level = Play();
+  const int startLevel = SaveData::Level();
+  ResultObjectController_Relation& screen = ClearToResult(level);
+  Frames(2);
+  screen.OnRelationNextClick(true);
+  Frames(2);
+  ASSERT_TRUE(screen.noThanksText->GetGameObject().ActiveSelf());
+  TapObject(std::string(kScreen) + "/Second/NoThanks");
+  EXPECT_EQ(SaveData::Coin(), 10);
+  Frames(2);
+  auto* next = world->FindObjectOfType<TapLevelScene>();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->initStages, std::vector<int>{startLevel + 1});
+}
+
 TEST_F(GameSceneBaseTest, NoThanksPaysTenOrSixtyForABonusResultAndMovesOn) {
   for (const bool vip : {false, true}) {
     TapLevelScene& level = Play();

@@ -185,6 +185,44 @@ TEST(SaveDataTest, DamagedOrOtherKindFilesReadAsDefaultsAndHealOnApply) {
   EXPECT_EQ(fresh.GetData("coin"), SaveValue(std::int32_t{0}));
 }
 
+// A key whose file cannot be read at all (a folder in its place) reads as
+// its default like a damaged one, with one log line, and never throws.
+TEST(SaveDataTest, AKeyThatCannotBeReadAsAFileReadsAsItsDefault) {
+  struct Case {
+    const char* key;
+    Reader read;
+    SaveValue expected;
+  };
+  const Case cases[] = {
+      {"coin", [] { return SaveValue(SaveData::Coin()); }, std::int32_t{0}},
+      {"level", [] { return SaveValue(SaveData::Level()); }, std::int32_t{1}},
+      {"relation_gauge", [] { return SaveValue(SaveData::RelationGauge()); }, 0.0F},
+      {"girl_skin", [] { return SaveValue(SaveData::GirlSkin()); }, std::string("girl_01")},
+      {"skin_unlock", [] { return SaveValue(SaveData::GetSkinUnlockData()); }, StringList{"boy_01", "girl_01"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    SaveSandbox sandbox;
+    fs::create_directories(DataSerializer::Instance().FilePath(c.key) / "inside");
+    sandbox.Reopen();
+    LogCapture log;
+    SaveValue first;
+    ASSERT_NO_THROW(first = c.read());
+    EXPECT_EQ(first, c.expected);
+    EXPECT_EQ(c.read(), c.expected);
+    std::string why;
+    EXPECT_EQ(DataSerializer::ReadFile(DataSerializer::Instance().FilePath(c.key), &why), std::nullopt);
+    EXPECT_EQ(why, "it is a folder, not a file");
+    EXPECT_EQ(log.Count(std::string("saved value '") + c.key + "'"), 1) << testing::PrintToString(log.lines);
+    // The store's own reads log once too, however often they come.
+    auto& fresh = sandbox.Reopen();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fresh.GetData(c.key), std::nullopt);
+    EXPECT_EQ(log.Count(std::string("saved value '") + c.key + "'"), 2);
+    // Saving over the folder fails, is logged, and the game goes on.
+    EXPECT_NO_THROW(SaveData::Apply());
+  }
+}
+
 TEST(SaveDataTest, GiftSkinDefaultComesFromTheGiftRules) {
   SaveSandbox sandbox;
   SaveData::SetGiftSkinDefault({});
