@@ -24,7 +24,10 @@ void RelationUtil::IncreaseRelationGauge() {
   float gauge = std::min(SaveData::RelationGauge() + 1.0F / static_cast<float>(steps), 1.0F);
   if (gauge >= 1.0F - FullTolerance) {
     gauge = 0.0F;
-    SaveData::SetRelation(SaveData::Relation() + 1);
+    // One past the table means the relation scenes are over; the count stops there.
+    const int max = RelationMaster::Instance()->Max();
+    const int next = SaveData::Relation() + 1;
+    SaveData::SetRelation(max > 0 ? std::min(next, max + 1) : next);
   }
   SaveData::SetRelationGauge(gauge);
   SaveData::Apply();

@@ -30,6 +30,11 @@ std::unique_ptr<DataSerializer>& Slot() {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
+DataSerializer::ReadCheck& TheReadCheck() {
+  static DataSerializer::ReadCheck check;
+  return check;
+}
+
 // A write that meets an injected fault stops half way through the image, as a
 // failing or full disk would leave it.
 ssize_t WriteSome(int fd, const std::uint8_t* data, size_t size, size_t written, size_t total, SaveFaultKind fault) {
@@ -159,23 +164,38 @@ void DataSerializer::SetAny(const std::string& key, const std::any& value, bool 
 }
 
 std::optional<SaveValue> DataSerializer::GetData(const std::string& key) {
+  if (const SaveValue* value = Find(key)) return *value;
+  return std::nullopt;
+}
+
+void DataSerializer::SetReadCheck(ReadCheck check) { TheReadCheck() = std::move(check); }
+
+const SaveValue* DataSerializer::Find(const std::string& key) {
   if (auto it = m_cache.find(key); it != m_cache.end()) {
-    if (it->second.Disabled) return std::nullopt;
-    return it->second.Data;
+    if (it->second.Disabled) return nullptr;
+    return &it->second.Data;
   }
   const fs::path path = FilePath(key);
   std::error_code ec;
-  if (!fs::exists(path, ec)) return std::nullopt;
+  if (!fs::exists(path, ec)) return nullptr;
   std::string error;
   auto value = ReadFile(path, &error);
   if (!value) {
     // Once per key and store: a key read every frame does not fill the log.
     if (m_unreadable.insert(key).second)
       Log::Warning("saved value '{}' in {} cannot be read ({}); it reads as its default", key, path.string(), error);
-    return std::nullopt;
+    return nullptr;
   }
-  m_cache[key] = CacheData{*value, true, false};
-  return value;
+  CacheData entry{std::move(*value), true, false};
+  if (const ReadCheck& check = TheReadCheck()) {
+    std::string why;
+    if (auto corrected = check(key, entry.Data, why)) {
+      Log::Warning("saved value '{}' {}", key, why);
+      entry.Data = std::move(*corrected);
+      entry.Saved = false;  // the next Apply writes the value the game holds
+    }
+  }
+  return &(m_cache[key] = std::move(entry)).Data;
 }
 
 bool DataSerializer::ExistsData(const std::string& key) const {

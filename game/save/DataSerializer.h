@@ -12,6 +12,7 @@
 #include <any>
 #include <concepts>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -45,6 +46,15 @@ class DataSerializer {
     bool compress = false;
   };
 
+  // Looks at a value just read from its file: a value the game cannot hold
+  // comes back brought into range (with `why`, a phrase for the log line that
+  // names the key), nullopt when it is fine. The store keeps the corrected
+  // value and writes it at the next Apply.
+  using ReadCheck =
+      std::function<std::optional<SaveValue>(const std::string& key, const SaveValue& value, std::string& why)>;
+  // One check for every store of the process (the saved values' facade installs it).
+  static void SetReadCheck(ReadCheck check);
+
   static constexpr const char* DirectoryName = "serialize_data";
   static constexpr std::uint8_t FlagEncrypted = 1;
   static constexpr std::uint8_t FlagCompressed = 2;
@@ -73,6 +83,8 @@ class DataSerializer {
   // none, the key is removed, or its file cannot be read for any reason (a
   // damaged value, a folder in its place, an I/O error: logged once a key).
   std::optional<SaveValue> GetData(const std::string& key);
+  // The same without a copy: the cached value, valid until the key next changes; null where GetData gives nullopt.
+  const SaveValue* Find(const std::string& key);
   // The value as T, or T's empty value when there is none; SaveKindError when
   // another kind is stored.
   template <class T>

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
@@ -19,17 +21,62 @@ namespace {
 
 // Reads a key as T: a missing, unreadable or other-kind value gives the
 // default, which is stored so that the next Apply writes a good file.
+// The cached value itself: long lists are looked at, not copied.
 template <class T>
-T Get(const char* key, const T& defaultValue) {
+const T& GetRef(const char* key, const T& defaultValue) {
   auto& store = DataSerializer::Instance();
-  if (auto value = store.GetData(key)) {
-    if (const T* typed = std::get_if<T>(&*value)) return *typed;
+  if (const SaveValue* value = store.Find(key)) {
+    if (const T* typed = std::get_if<T>(value)) return *typed;
     Log::Warning("saved value '{}' holds a value of kind {} where kind {} belongs; it reads as its default", key,
                  SaveKindName(KindOf(*value)), SaveKindName(KindFor<T>()));
   }
   store.SetData(key, SaveValue(defaultValue));
-  return defaultValue;
+  return std::get<T>(*store.Find(key));
 }
+
+template <class T>
+T Get(const char* key, const T& defaultValue) {
+  return GetRef<T>(key, defaultValue);
+}
+
+std::map<std::string, SaveData::ReadRule>& ReadRules() {
+  static std::map<std::string, SaveData::ReadRule> rules;
+  return rules;
+}
+
+SaveData::ReadRule AtLeastZero() {
+  return [](const SaveValue& value, std::string& why) -> std::optional<SaveValue> {
+    const auto* number = std::get_if<std::int32_t>(&value);
+    if (number == nullptr || *number >= 0) return std::nullopt;
+    why = fmt::format("is {}, below 0: it reads as 0", *number);
+    return SaveValue(std::int32_t{0});
+  };
+}
+
+SaveData::ReadRule Gauge() {
+  return [](const SaveValue& value, std::string& why) -> std::optional<SaveValue> {
+    const auto* gauge = std::get_if<float>(&value);
+    if (gauge == nullptr || (*gauge >= 0.0F && *gauge <= 1.0F)) return std::nullopt;
+    const float held = std::isnan(*gauge) ? 0.0F : std::clamp(*gauge, 0.0F, 1.0F);
+    why = fmt::format("is {}, outside 0 to 1: it reads as {}", *gauge, held);
+    return SaveValue(held);
+  };
+}
+
+// Every store reads through the rules; the keys of this file get theirs here.
+[[maybe_unused]] const bool rulesInstalled = [] {
+  DataSerializer::SetReadCheck(
+      [](const std::string& key, const SaveValue& value, std::string& why) -> std::optional<SaveValue> {
+        const auto it = ReadRules().find(key);
+        if (it == ReadRules().end()) return std::nullopt;
+        return it->second(value, why);
+      });
+  ReadRules()[SaveData::CoinKey] = AtLeastZero();
+  ReadRules()[SaveData::GiftGetCountKey] = AtLeastZero();
+  ReadRules()[SaveData::RelationGaugeKey] = Gauge();
+  ReadRules()[SaveData::GiftGaugeKey] = Gauge();
+  return true;
+}();
 
 template <class T>
 void Set(const char* key, T value) {
@@ -124,8 +171,18 @@ void SaveData::SetGiftSkinDefault(std::function<std::string()> computeDefault) {
   GiftSkinDefault() = std::move(computeDefault);
 }
 
-StringList SaveData::GetSkinUnlockData() {
-  return Get<StringList>(SkinUnlockKey, StringList{DefaultBoySkin, DefaultGirlSkin});
+StringList SaveData::GetSkinUnlockData() { return SkinUnlockList(); }
+
+const StringList& SaveData::SkinUnlockList() {
+  static const StringList defaults{DefaultBoySkin, DefaultGirlSkin};
+  return GetRef<StringList>(SkinUnlockKey, defaults);
+}
+
+void SaveData::SetReadRule(const std::string& key, ReadRule rule) {
+  if (rule)
+    ReadRules()[key] = std::move(rule);
+  else
+    ReadRules().erase(key);
 }
 
 void SaveData::UnlockSkin(const std::string& skinName) {
@@ -135,7 +192,7 @@ void SaveData::UnlockSkin(const std::string& skinName) {
   Set(SkinUnlockKey, std::move(skins));
 }
 
-bool SaveData::IsUnlockedSkin(const std::string& skinName) { return Contains(GetSkinUnlockData(), skinName); }
+bool SaveData::IsUnlockedSkin(const std::string& skinName) { return Contains(SkinUnlockList(), skinName); }
 
 std::string SaveData::GetFurniture(FurnitureEnum category) {
   return GetFurniture(FurnitureEnumExtensions::GetKey(category), FurnitureEnumExtensions::GetDefaultName(category));
@@ -169,7 +226,8 @@ void SaveData::UnlockFurniture(FurnitureEnum category, const std::string& name) 
 }
 
 bool SaveData::IsUnlockedFurniture(FurnitureEnum category, const std::string& name) {
-  return Contains(GetFurnitureUnlockData(), GetFurnitureName(category, name));
+  static const StringList defaults = DefaultFurnitureUnlock();
+  return Contains(GetRef<StringList>(FurnitureUnlockKey, defaults), GetFurnitureName(category, name));
 }
 
 StringList SaveData::GetInteriorPutData() { return Get<StringList>(InteriorPutKey, StringList{}); }

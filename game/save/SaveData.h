@@ -5,11 +5,17 @@
 // store (DataSerializer). Setters change the cache only; values reach the disk
 // at the game's checkpoints through Apply, and on application pause and quit.
 // A key with no readable value of its kind reads as its default, which is then
-// stored (and written with the next Apply).
+// stored (and written with the next Apply). A value read from its file that
+// the game cannot hold is brought back into range by the key's read rule,
+// with one log line naming the key: coins and counts below 0 read as 0, a
+// gauge outside [0, 1] is clamped (NaN reads as 0); the tables add theirs
+// (the relation, the skins: game/tables/SavedValueRanges.cpp).
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "game/save/FurnitureEnum.h"
@@ -75,6 +81,8 @@ class SaveData {
   static void UnlockSkin(const std::string& skinName);
   static bool IsUnlockedSkin(const std::string& skinName);
   static StringList GetSkinUnlockData();
+  // The same, without a copy (valid until the list next changes).
+  static const StringList& SkinUnlockList();
 
   // Furniture: a category's selected item, and the unlocked items, each as category key + name.
   static std::string GetFurniture(FurnitureEnum category);
@@ -87,6 +95,12 @@ class SaveData {
   // Interior items placed in the room (bare names), toggled in and out.
   static void ToggleInterior(const std::string& name);
   static StringList GetInteriorPutData();
+
+  // How a key's value read from its file is brought into range: the value
+  // the game should hold instead, with `why` ("is -5, below 0: it reads as 0"),
+  // or nullopt when it is fine. One rule a key; an empty rule removes it.
+  using ReadRule = std::function<std::optional<SaveValue>(const SaveValue& value, std::string& why)>;
+  static void SetReadRule(const std::string& key, ReadRule rule);
 
   // Writes every changed value. Never throws: a failed write is logged, stays
   // unsaved in the cache and is tried again at the next Apply. False if any failed.
