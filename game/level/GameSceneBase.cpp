@@ -14,6 +14,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdsName.h"
 #include "game/services/OriginAdsRect.h"
+#include "game/services/QuitScreen.h"
 
 namespace Velmora {
 
@@ -93,15 +94,22 @@ void GameSceneBase::ShowGameClearUI(float waitTime) {
   StartTask(GameClearSequence(waitTime), this);
 }
 
+namespace {
+// Whatever the order within a frame, an ending waits behind an open exit panel.
+bool GameIsFree() { return !QuitScreen::HoldsTheGame(); }
+}  // namespace
+
 Task GameSceneBase::GameClearSequence(float waitTime) {
   HideInGameUI();
   co_await Delay(waitTime);
+  co_await WaitUntil(GameIsFree);
   if (RemoteConfigManager::interstitial_before_result() == 1) {
     auto closed = std::make_shared<bool>(false);
     ShowInterstitial([closed] { *closed = true; });
     const auto adClosed = [closed] { return *closed; };  // named: see engine/task/Waits.h
     co_await WaitUntil(adClosed);
   }
+  co_await WaitUntil(GameIsFree);
   if (Result::ResultUIController* result = resultUIController.Get()) {
     result->GetGameObject().SetActive(true);
     result->InitResultUI();
@@ -120,6 +128,7 @@ void GameSceneBase::ShowGameOverUI() {
 }
 
 Task GameSceneBase::GameOverSequence() {
+  co_await WaitUntil(GameIsFree);
   OriginAdsRect::ShowAds_Portrait(AdsName::load_msg, 0.7F);
   if (OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds("restart_game");
   if (RemoteConfigManager::interstitial_before_result() == 1) {
@@ -128,6 +137,7 @@ Task GameSceneBase::GameOverSequence() {
     const auto adClosed = [closed] { return *closed; };  // named: see engine/task/Waits.h
     co_await WaitUntil(adClosed);
   }
+  co_await WaitUntil(GameIsFree);
   if (Graphic* panel = gameOverUI.Get()) panel->GetGameObject().SetActive(true);
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_failSound();
   LevelStatistics::ReportFail(SaveData::Level());

@@ -10,6 +10,7 @@
 #include "game/tables/LevelMaster.h"
 #include "game/save/SaveData.h"
 #include "game/services/AdsName.h"
+#include "game/services/Instances.h"
 #include "game/services/OriginAdsRect.h"
 #include "platform/Platform.h"
 
@@ -42,7 +43,13 @@ void QuitScreen::Describe(Engine::Fields<QuitScreen>& f) {
       .Field("btn_skipLevel", &QuitScreen::btn_skipLevel);
 }
 
+bool QuitScreen::HoldsTheGame() {
+  const QuitScreen* panel = LatestInstance<QuitScreen>::Get();
+  return panel != nullptr && panel->isShow;
+}
+
 void QuitScreen::Awake() {
+  LatestInstance<QuitScreen>::Set(*this);
   Subscribe(btn_sure, *this, [this] { Sure(); });
   Subscribe(btn_stay, *this, [this] { Stay(); });
   Subscribe(btn_close, *this, [this] { Stay(); });

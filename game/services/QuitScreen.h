@@ -43,6 +43,9 @@ class QuitScreen final : public Engine::Behaviour {
   float _initialTimescale = 1.0F;
 
   void OpenPanel();
+  // True while an exit panel is open: the game stands still behind it, and
+  // nothing that would play behind it (a level's ending) may move on.
+  static bool HoldsTheGame();
   void RemoveAdsClick();
   void AddCoinClick();
   void SkipLevelClick();

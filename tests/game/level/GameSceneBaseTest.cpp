@@ -13,6 +13,9 @@
 
 #include "game/result/MoneyCounter.h"
 #include "game/save/DataSerializer.h"
+#include "game/services/AdsName.h"
+#include "game/services/OriginAdsRect.h"
+#include "game/services/QuitScreen.h"
 #include "tests/game/level/TapLevelHarness.h"
 
 namespace Velmora::Tests {
@@ -258,6 +261,47 @@ TEST_F(GameSceneBaseTest, AClaimWhoseAdFailsPaysNothingKeepsTheButtonsAndFreezes
   ASSERT_TRUE(platform.sdk->Complete("double_mfzs", AdCompletion{AdResult::Success}));
   LetTheBillsLand();
   EXPECT_EQ(SaveData::Coin(), coins + 10 * Result::ResultObjectController::DetermineScale(-frozenAt));
+}
+
+// An ending that comes while the exit panel holds the game (in the same
+// frame as the back key, or later) waits behind it, and plays in full,
+// its own square ad included, once the player stays.
+TEST_F(GameSceneBaseTest, AnEndingWaitsWhileTheExitPanelHoldsTheGame) {
+  struct Case {
+    const char* name;
+    const char* tap;
+    const char* shows;
+  };
+  const Case cases[] = {{"game over", "Canvas/FailTap", "Interface/GameOver"},
+                        {"clear", "Canvas/ClearTap", "Interface/Result"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Play();
+    auto* panel = world->FindObjectOfType<QuitScreen>(true);
+    ASSERT_NE(panel, nullptr);
+    panel->OpenPanel();
+    ASSERT_TRUE(QuitScreen::HoldsTheGame());
+    Get<Engine::Button>(c.tap).Click();  // the ending comes in the frame the panel opened
+    const auto squareAds = [&] {
+      int n = 0;
+      for (const auto& call : platform.sdk->CallsOf("ShowNativeAd")) n += call["position"] == AdsName::load_msg;
+      return n;
+    };
+    const int adsWithThePanel = squareAds();
+    Seconds(3.0F);
+    EXPECT_FALSE(Shown(c.shows)) << "nothing moves behind the panel";
+    EXPECT_EQ(squareAds(), adsWithThePanel);
+    ASSERT_NE(panel->btn_stay.Get(), nullptr);
+    panel->btn_stay->Click();
+    EXPECT_FALSE(QuitScreen::HoldsTheGame());
+    Seconds(3.0F);
+    EXPECT_TRUE(Shown(c.shows));
+    if (std::string(c.name) == "game over") {
+      EXPECT_EQ(squareAds(), adsWithThePanel + 1) << "the game over asks for its own square ad";
+      EXPECT_TRUE(OriginAdsRect::isLoadMsgOpened);
+    }
+    OriginAdsRect::HideAds(AdsName::load_msg);
+  }
 }
 
 TEST_F(GameSceneBaseTest, TappingTheGameOverPanelFinishesFalseOnceAndTheSameLevelStartsAgain) {
