@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "app/automation/SaveInspector.h"
 #include "game/save/SaveData.h"
@@ -16,9 +17,19 @@ namespace fs = std::filesystem;
 
 std::string Shown(const SaveValue& value) { return SaveValueToJson(value).dump(); }
 
+// What the game holds for a key, or else what its file holds, as it stands: the
+// store's reads bring a file's value into range, which would hide a bad value on disk.
+std::optional<SaveValue> Held(DataSerializer& store, const std::string& key) {
+  if (const CacheData* entry = store.Entry(key)) {
+    if (entry->Disabled) return std::nullopt;
+    return entry->Data;
+  }
+  return DataSerializer::ReadFile(store.FilePath(key));
+}
+
 void CheckRange(std::vector<std::string>& failures, DataSerializer& store, const char* key, int low, int high,
                 const char* what) {
-  const auto value = store.GetData(key);
+  const auto value = Held(store, key);
   if (!value) return;
   const auto* number = std::get_if<std::int32_t>(&*value);
   if (number == nullptr) return;  // the kind rule reports it
@@ -30,7 +41,7 @@ void CheckRange(std::vector<std::string>& failures, DataSerializer& store, const
 }
 
 void CheckGauge(std::vector<std::string>& failures, DataSerializer& store, const char* key) {
-  const auto value = store.GetData(key);
+  const auto value = Held(store, key);
   if (!value) return;
   const auto* gauge = std::get_if<float>(&*value);
   if (gauge == nullptr) return;
@@ -74,7 +85,7 @@ std::vector<std::string> CheckSaveInvariants(DataSerializer& store, const LevelM
   }
 
   for (const auto& rule : KnownSaveKeys()) {
-    const auto value = store.GetData(rule.key);
+    const auto value = Held(store, rule.key);
     if (value && KindOf(*value) != rule.kind)
       failures.push_back(fmt::format("saved '{}' holds a value of kind {} ({}) where kind {} belongs", rule.key,
                                      SaveKindName(KindOf(*value)), Shown(*value), SaveKindName(rule.kind)));

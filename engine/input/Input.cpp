@@ -72,6 +72,13 @@ void Input::PushTouchUp(int id, Vector2 position) {
   PushPointerUp(position);
 }
 
+Vector2 Input::PushedPointerPosition() const {
+  for (auto it = m_queue.rbegin(); it != m_queue.rend(); ++it)
+    if (it->kind == Event::Kind::Down || it->kind == Event::Kind::Move || it->kind == Event::Kind::Up)
+      return it->position;
+  return m_position;
+}
+
 void Input::OnFrameStart(World& /*world*/) {
   m_pressed = false;
   m_released = false;

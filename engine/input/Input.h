@@ -119,6 +119,9 @@ class Input final : public EngineSystem {
   bool PointerPressed() const { return m_pressed; }
   bool PointerReleased() const { return m_released; }
   Vector2 PointerPosition() const { return m_position; }
+  // Where the pointer will be once the events pushed so far have been read
+  // (the position of the last pointer event waiting, else PointerPosition()).
+  Vector2 PushedPointerPosition() const;
   // Where the current (or last) press began.
   Vector2 PressPosition() const { return m_pressPosition; }
   bool PointerMoved() const { return m_moved; }

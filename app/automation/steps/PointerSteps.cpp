@@ -119,7 +119,9 @@ class PointerEvent final : public Step {
   PointerEvent(Kind kind, std::optional<PointerTarget> target) : m_kind(kind), m_target(std::move(target)) {}
   StepResult Begin(ScriptContext& context) override {
     Engine::Input& input = context.GetInput();
-    Vector2 point = input.PointerPosition();
+    // Without a target: where the steps before left the pointer, even those the game has not read yet
+    // (a press and its release in one frame release where the press was).
+    Vector2 point = input.PushedPointerPosition();
     if (m_target) {
       const ResolvedPoint resolved = ResolveTarget(*m_target, context);
       if (!resolved.point)

@@ -68,12 +68,16 @@ TEST(SaveCommand, DumpPrintsEveryValueTheGameSaved) {
 TEST(SaveCommand, SetWritesAValueTheGameThenReads) {
   TempDir dir;
   ASSERT_EQ(PlayAndPause(dir, R"({"do": "save", "key": "coin", "value": 1, "apply": true})").exitCode, 0);
-  const ChildResult set = RunVelmora({"save", "set", "coin", "-5", "--data-dir", dir / "data"});
+  const ChildResult set = RunVelmora({"save", "set", "coin", "777", "--data-dir", dir / "data"});
   EXPECT_EQ(set.exitCode, 0) << set.err;
-  EXPECT_EQ(set.out, "coin = -5 (int)\n");
+  EXPECT_EQ(set.out, "coin = 777 (int)\n");
   // The game sees the tester's value.
-  const ChildResult game = PlayAndPause(dir, R"({"expect": "saved", "key": "coin", "equals": -5})");
+  const ChildResult game = PlayAndPause(dir, R"({"expect": "saved", "key": "coin", "equals": 777})");
   EXPECT_EQ(game.exitCode, 0) << game.err;
+  // A value it cannot hold it brings back into range, as it would any save's.
+  ASSERT_EQ(RunVelmora({"save", "set", "coin", "-5", "--data-dir", dir / "data"}).exitCode, 0);
+  const ChildResult healed = PlayAndPause(dir, R"({"expect": "saved", "key": "coin", "equals": 0})");
+  EXPECT_EQ(healed.exitCode, 0) << healed.err;
 }
 
 TEST(SaveCommand, ASavedValueCheckReportsTheValueItFound) {

@@ -81,13 +81,14 @@ TEST(MonkeyCommand, ABrokenSaveFailsTheRunAndItsDataIsKept) {
   TempDir dir("velmora-monkey-test");
   {
     DataSerializer store(dir.Path());
-    store.SetData(SaveData::CoinKey, SaveValue(std::int32_t{-5}));
+    // A cleared level past the table: nothing the game reads brings it back (a coin below 0 it would).
+    store.SetData(SaveData::AchieveLevelKey, SaveValue(std::int32_t{999}));
     ASSERT_TRUE(store.Apply());
   }
   const ChildResult run =
       RunVelmora({"--headless", "--monkey", "--frames", "600", "--seed", "3", "--data-dir", dir.Path().string()});
   EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-  EXPECT_NE(run.out.find("saved 'coin' is -5, below zero"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("saved 'achieve_level' is 999, outside the level table"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("result: FAILED"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / DataSerializer::DirectoryName));
 }

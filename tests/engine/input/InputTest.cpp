@@ -121,6 +121,21 @@ TEST(InputTest, TouchCountFollowsTheFingers) {
   EXPECT_EQ(input.TouchCount(), 1);
 }
 
+TEST(InputTest, ThePushedPositionIsWhereTheWaitingEventsLeaveThePointer) {
+  World world;
+  Input& input = world.GetSystem<Input>();
+  EXPECT_EQ(input.PushedPointerPosition(), input.PointerPosition());
+  input.PushPointerDown(A);
+  EXPECT_EQ(input.PushedPointerPosition(), A) << "before the frame reads it";
+  input.PushKeyPress(KeyCode::Space);  // keys do not move the pointer
+  EXPECT_EQ(input.PushedPointerPosition(), A);
+  world.Step(1.0F / 60.0F);
+  input.PushPointerMove(B);
+  EXPECT_EQ(input.PushedPointerPosition(), B);
+  world.Step(1.0F / 60.0F);
+  EXPECT_EQ(input.PushedPointerPosition(), B);
+}
+
 TEST(InputTest, KeysGoDownAndUpAndTheBackKeyIsEscape) {
   World world;
   Input& input = world.GetSystem<Input>();
