@@ -76,7 +76,7 @@ def card_animation():
 
 def scene():
     objects = stage_view_objects("#FFF1E0", "#FFF8EE")
-    girl = person("Girl", "GirlController", (0.75, 0, -0.75), -20,
+    girl = person("Girl", "GirlController", (1.0, 0, -0.6), -20,
                   {"heartEffect": "Girl/Hearts", "angryEffect": "Girl/Anger"})
     girl["components"].append({"type": "Velmora.Game.MealsPayment.Scripts.GirlParticles",
                                "heart": "Girl/Hearts", "angry": "Girl/Anger"})
@@ -94,7 +94,7 @@ def scene():
         box("Counter", (0, 0.45, 0.15), (1.6, 0.9, 0.7), "#B9826A"),
         box("CounterTop", (0, 0.91, 0.15), (1.7, 0.04, 0.76), "#F2E6DA"),
         terminal(),
-        person("Boy", "BoyController", (-0.72, 0, -0.7), 25),
+        person("Boy", "BoyController", (-1.0, 0, -0.55), 25),
         girl,
         node("Canvas", components=[
             {"type": "Canvas"},

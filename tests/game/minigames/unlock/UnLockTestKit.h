@@ -57,15 +57,20 @@ inline Json Keys(const std::string& digits, Json steps = Json::array()) {
   return steps;
 }
 
-// The shipped scene with other passcodes, in a folder of its own (kept while the holder lives).
+// The shipped scene with other passcodes (and any other change to the scene behaviour's fields), in a
+// folder of its own (kept while the holder lives).
 struct PassesOverride {
-  explicit PassesOverride(const std::vector<std::string>& passes) {
+  explicit PassesOverride(const std::vector<std::string>& passes,
+                          const std::function<void(Json& behaviour)>& change = {}) {
     std::ifstream file(Engine::AssetDatabase::DefaultRoot() / "scenes/UnLock.json");
     Json scene = Json::parse(file);
     for (auto& object : scene["objects"])
       if (object.value("name", "") == "Canvas")
         for (auto& component : object["components"])
-          if (component["type"] == "Velmora.UnLock.UnLockScene") component["passes"] = passes;
+          if (component["type"] == "Velmora.UnLock.UnLockScene") {
+            component["passes"] = passes;
+            if (change) change(component);
+          }
     root.Write("scenes/UnLock.json", scene.dump());
   }
   // The plays leave the asset roots they were given; point them back at the shipped ones before the folder goes.

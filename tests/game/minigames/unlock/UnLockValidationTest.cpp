@@ -2,7 +2,8 @@
 // (empty, not digits, longer than the texts and dots the scene shows), a
 // missing key, too few open animators, and a passcode list shorter than the
 // level table's stages are rejected; the shipped scene is sound. In play, a
-// stage without a passcode is reported and nothing can match it.
+// stage without a passcode, a passcode longer than the dots and too few
+// open animators are reported and the play goes on.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -96,6 +97,23 @@ TEST(UnLockValidationTest, AStageWithoutAPasscodeIsReportedAndTakesNoKeys) {
   ASSERT_FALSE(play.frames.empty());
   EXPECT_EQ(play.frames.back().entered, "");
   EXPECT_EQ(play.frames.back().offs, 0);
+}
+
+// Parts missing at run time are reported and skipped: a passcode longer than the dots, too few open
+// animators, a boy without a right hand.
+TEST(UnLockWiringTest, MissingPartsAreReportedAndThePlayGoesOn) {
+  LogCapture log;
+  const UnLockKit::PassesOverride broken({"13579246"}, [](json& behaviour) {
+    behaviour["openAnimators"].erase(2);
+    behaviour["openAnimators"].erase(1);
+  });
+  const UnLockKit::Play play = UnLockKit::PlayLine(
+      1, UnLockKit::Keys("13579246", json::array({UnLockKit::Wait(1.9F)})), 2.5F, {}, &broken);
+  EXPECT_TRUE(log.Contains("longer than the scene shows")) << ::testing::PrintToString(log.lines);
+  EXPECT_TRUE(log.Contains("no open animator 1 for 'OpenTrigger'")) << ::testing::PrintToString(log.lines);
+  EXPECT_EQ(play.report.ending, StageEnding::Clear) << "the right code still clears: " << play.report.Describe();
+  ASSERT_FALSE(play.frames.empty());
+  EXPECT_EQ(play.frames.back().offs + play.frames.back().ons, 6) << "the dots there are";
 }
 
 }  // namespace
