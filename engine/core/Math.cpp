@@ -40,6 +40,20 @@ Vector3 QuaternionToEuler(const Quaternion& q) {
   return {Wrap360(x * Rad2Deg), Wrap360(y * Rad2Deg), Wrap360(z * Rad2Deg)};
 }
 
+Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
+  if (glm::length(from) < 1e-6F || glm::length(to) < 1e-6F) return QuaternionIdentity();
+  const Vector3 a = glm::normalize(from);
+  const Vector3 b = glm::normalize(to);
+  const float cosine = glm::dot(a, b);
+  if (cosine < -0.999999F) {
+    Vector3 axis = glm::cross(Vectors::Right, a);
+    if (glm::length(axis) < 1e-6F) axis = glm::cross(Vectors::Up, a);
+    return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+  }
+  const Vector3 axis = glm::cross(a, b);
+  return glm::normalize(Quaternion(1.0F + cosine, axis.x, axis.y, axis.z));
+}
+
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
   if (glm::length(forward) < 1e-6F) return QuaternionIdentity();
   const Vector3 f = glm::normalize(forward);

@@ -42,6 +42,9 @@ Quaternion EulerToQuaternion(const Vector3& eulerDegrees);
 Vector3 QuaternionToEuler(const Quaternion& rotation);
 // Rotation whose forward (+Z) looks along `forward` with `up` as close to up as it can be.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vectors::Up);
+// The shortest rotation taking direction `from` onto direction `to` (half a turn about an axis
+// across `from` when they are opposite; the identity when either is zero).
+Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 // Angle in degrees between two rotations.
 float AngleBetween(const Quaternion& a, const Quaternion& b);
 

@@ -100,6 +100,16 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
   else SetLocalRotation(m_localRotation * r);
 }
 
+void Transform::SetForward(const Vector3& direction) {
+  if (glm::length(direction) < 1e-6F) return;
+  SetRotation(LookRotation(direction, Vectors::Up));
+}
+
+void Transform::SetUp(const Vector3& direction) {
+  if (glm::length(direction) < 1e-6F) return;
+  SetRotation(FromToRotation(Vectors::Up, direction));
+}
+
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& up) {
   SetRotation(LookRotation(worldTarget - Position(), up));
 }

@@ -35,6 +35,12 @@ class Transform final : public Component {
   Vector3 Forward() const { return Rotation() * Vectors::Forward; }
   Vector3 Right() const { return Rotation() * Vectors::Right; }
   Vector3 Up() const { return Rotation() * Vectors::Up; }
+  // Turns the object so that its forward points along `direction` (its up kept as close to the
+  // world's up as it can be). A zero direction leaves the rotation as it is.
+  void SetForward(const Vector3& direction);
+  // Turns the object by the shortest rotation that takes the world's up onto `direction`.
+  // A zero direction leaves the rotation as it is.
+  void SetUp(const Vector3& direction);
 
   Matrix4 LocalMatrix() const;
   Matrix4 LocalToWorldMatrix() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/World.h"
 
 namespace Velmora::Tests {
@@ -95,6 +97,59 @@ TEST(TransformTest, ComponentQueriesRespectActivity) {
   EXPECT_EQ(root->GetComponentInChildren<Marker>(true), marker);
   EXPECT_EQ(world.FindObjectOfType<Marker>(), nullptr);
   EXPECT_EQ(world.FindObjectOfType<Marker>(true), marker);
+}
+
+struct DirectionCase {
+  const char* name;
+  Vector3 start;      // Euler angles before
+  Vector3 direction;  // given to the setter
+  bool forward;       // SetForward, else SetUp
+  Vector3 forwardAfter;
+  std::optional<Vector3> upAfter;  // none where the roll is the setter's free choice
+};
+
+TEST(TransformTest, SetForwardAndSetUpTurnTheAxisAndAZeroDirectionKeepsTheRotation) {
+  const float s = 0.70710678F;
+  const DirectionCase cases[] = {
+      {"forward to the right", {0, 0, 0}, {3, 0, 0}, true, {1, 0, 0}, Vector3{0, 1, 0}},
+      {"forward diagonal, up stays level", {0, 0, 40}, {1, 0, 1}, true, {s, 0, s}, Vector3{0, 1, 0}},
+      {"forward straight up still turns", {0, 0, 0}, {0, 2, 0}, true, {0, 1, 0}, std::nullopt},
+      {"up tipped to the right", {0, 0, 0}, {1, 0, 0}, false, {0, 0, 1}, Vector3{1, 0, 0}},
+      {"up turned upside down", {0, 0, 0}, {0, -1, 0}, false, {0, 0, 1}, Vector3{0, -1, 0}},
+      {"up along forward", {0, 0, 0}, {0, 0, 5}, false, {0, -1, 0}, Vector3{0, 0, 1}},
+  };
+  World world;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Transform& t = world.CreateGameObject(c.name)->GetTransform();
+    t.SetEulerAngles(c.start);
+    if (c.forward)
+      t.SetForward(c.direction);
+    else
+      t.SetUp(c.direction);
+    ExpectNear(t.Forward(), c.forwardAfter);
+    if (c.upAfter) ExpectNear(t.Up(), *c.upAfter);
+  }
+  for (const bool forward : {true, false}) {
+    Transform& t = world.CreateGameObject("Still")->GetTransform();
+    t.SetEulerAngles({10, 20, 30});
+    const Quaternion before = t.Rotation();
+    if (forward)
+      t.SetForward({0, 0, 0});
+    else
+      t.SetUp({0, 0, 0});
+    EXPECT_LT(AngleBetween(t.Rotation(), before), 1e-3F) << (forward ? "SetForward" : "SetUp");
+  }
+}
+
+TEST(TransformTest, SetForwardOnAChildIsInWorldSpace) {
+  World world;
+  GameObject* parent = world.CreateGameObject("Parent");
+  parent->GetTransform().SetEulerAngles({0, 90, 0});
+  GameObject* child = world.CreateGameObject("Child", &parent->GetTransform());
+  child->GetTransform().SetForward({0, 0, 1});
+  ExpectNear(child->GetTransform().Forward(), {0, 0, 1});
+  ExpectNear(child->GetTransform().LocalRotation() * Vectors::Forward, {-1, 0, 0});
 }
 
 }  // namespace
