@@ -19,9 +19,9 @@ FrameStats FrameRenderer::Render(World& world, int width, int height) {
   const float aspect = static_cast<float>(m_frame.Width()) / static_cast<float>(m_frame.Height());
   if (const auto view = MainCameraView(world, aspect)) {
     const RenderQueue queue = RenderQueue::Build(world, *view);
-    const int drawn = m_scene.DrawQueue(queue, *view, lighting);
-    stats.drawCalls += drawn;
-    stats.meshesDrawn = drawn;
+    int meshes = 0;
+    stats.drawCalls += m_scene.DrawQueue(queue, *view, lighting, &meshes);
+    stats.meshesDrawn = meshes;
     stats.meshesCulled = queue.CulledCount();
     stats.drawCalls += m_sprites.Draw(world, *view, m_frame.Height(), &stats.spritesDrawn);
     stats.drawCalls += m_fluid.Draw(world, *view, m_frame);
