@@ -48,9 +48,10 @@ struct TagName {
   static constexpr std::string_view Missile = "Missile";
   static constexpr std::string_view Table = "Table";
   static constexpr std::string_view CorrectFlower = "CorrectFlower";
+  static constexpr std::string_view Lid = "Lid";
 
   // Every tag, in the game's order.
-  static constexpr std::array<std::string_view, 41> All = {Untagged,       Respawn,
+  static constexpr std::array<std::string_view, 42> All = {Untagged,       Respawn,
                                                            Finish,         EditorOnly,
                                                            MainCamera,     Player,
                                                            GameController, block_row,
@@ -70,7 +71,7 @@ struct TagName {
                                                            ShootTarget,    Vip,
                                                            Thorn,          Enemy,
                                                            Missile,        Table,
-                                                           CorrectFlower};
+                                                           CorrectFlower,  Lid};
 };
 
 }  // namespace Velmora
