@@ -47,12 +47,17 @@ class RayHits final : public btCollisionWorld::RayResultCallback {
   const QueryFilter& m_filter;
 };
 
+// A sphere cast's hits. A collider the sphere already overlaps where it starts is no hit (Finish
+// drops it too); leaving it out here spares Bullet its penetration solver, the dearest part of a sweep.
 class SweepHits final : public btCollisionWorld::ConvexResultCallback {
  public:
-  explicit SweepHits(const QueryFilter& filter) : m_filter(filter) {}
+  SweepHits(const QueryFilter& filter, const Vector3& origin, float radius)
+      : m_filter(filter), m_origin(origin), m_radius(radius) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return m_filter.Accepts(
-        *PhysicsWorld::Impl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+    const ColliderRecord& record =
+        *PhysicsWorld::Impl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!m_filter.Accepts(record)) return false;
+    return glm::length(ClosestPointOn(record.geometry, m_origin) - m_origin) >= m_radius - 1e-4F;
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
     const btCollisionObject* object = result.m_hitCollisionObject;
@@ -66,6 +71,8 @@ class SweepHits final : public btCollisionWorld::ConvexResultCallback {
 
  private:
   const QueryFilter& m_filter;
+  Vector3 m_origin;
+  float m_radius;
 };
 
 class OverlapHits final : public btCollisionWorld::ContactResultCallback {
@@ -162,7 +169,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius
   if (m_impl->colliders.empty()) return {};
   const float length = ReachLimit(*m_impl->queryWorld, ray.origin, maxDistance);
   const QueryFilter filter = MakeFilter(layerMask, triggers, m_queriesHitTriggers, true);
-  SweepHits hits(filter);
+  SweepHits hits(filter, ray.origin, radius);
   const btSphereShape sphere(radius);
   const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));
   const btTransform to(btQuaternion::getIdentity(), ToBullet(ray.GetPoint(length)));
