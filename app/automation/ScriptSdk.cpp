@@ -46,10 +46,21 @@ void ScriptSdk::Install(Engine::World& world, Mode mode, bool testDevice) {
   m_mode = mode;
   m_testDevice = testDevice;
   if (mode != Mode::Scripted) return;
-  Engine::LoadReport report;
-  m_answers = Platform::LoadDesktopSettings(world.GetApplication().DataDirectory(), report);
-  report.LogAll();
+  // One source of answers for both SDKs: the desktop's settings as the run made them (the shipped
+  // defaults, the settings file, then --sdk), read from the desktop SDK the runner installed.
+  if (auto desktop = std::dynamic_pointer_cast<Platform::DesktopPublisherSdk>(Platform::Installed().sdk)) {
+    m_answers = desktop->Settings();
+  } else {
+    Engine::LoadReport report;
+    m_answers = Platform::LoadDesktopSettings(world.GetApplication().DataDirectory(), report);
+    report.LogAll();
+  }
   m_scripted = std::make_shared<Platform::ScriptedPublisherSdk>();
+  // The exit panel's "sure" ends the run, as on the desktop.
+  m_scripted->SetOnQuit([] {
+    Engine::Log::Info("scripted SDK: closing the game (the game asked to quit)");
+    if (Engine::World* current = Engine::World::CurrentOrNull()) current->GetApplication().Quit();
+  });
   m_scripted->SetCompletionMode(Platform::AdCompletionMode::Manual);
   PushAnswers();
   for (const auto& [position, settings] : m_answers.positions) {
@@ -114,7 +125,7 @@ std::string ScriptSdk::ApplyToScripted(const std::string& key, const std::string
     }
   } else if (head == "adsReady") {
     m_scripted->SetAllReady(changed.adsReady);
-  } else if (head == "rewardedSeconds" || head == "hapticsSupported") {
+  } else if (head == "rewardedSeconds") {
     return "'" + head + "' means nothing to the scripted SDK";
   }
   m_answers = std::move(changed);

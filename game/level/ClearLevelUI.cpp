@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
 #include "game/text/LocalizeTextMaster.h"
 #include "game/save/SaveData.h"
 
@@ -14,6 +15,8 @@ namespace Velmora {
 void ClearLevelUI::Awake() {
   auto* label = GetGameObject().GetComponent<Engine::Text>();
   if (label == nullptr) return;
+  // The level a tap will play: a saved level outside the table falls back (and is stored) before it is shown.
+  GameManager::GetCurrentLevelData();
   const auto texts = LocalizeTextMaster::Instance();
   label->SetText(LocalizeTextMaster::Format(texts->Get("COMMON_LEVEL"), SaveData::Level()));
 }

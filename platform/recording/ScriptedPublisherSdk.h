@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,7 +70,11 @@ class ScriptedPublisherSdk final : public IPublisherSdk {
   void OpenMoreGames() override {}
   void OpenPrivacyPolicy() override {}
   void OpenUserAgreement() override {}
-  void QuitApplication() override {}
+  void QuitApplication() override {
+    if (m_onQuit) m_onQuit();
+  }
+  // What QuitApplication does (nothing unless set: tests watch the call instead).
+  void SetOnQuit(std::function<void()> onQuit) { m_onQuit = std::move(onQuit); }
 
  private:
   struct Pending {
@@ -93,6 +98,7 @@ class ScriptedPublisherSdk final : public IPublisherSdk {
   std::map<std::string, bool> m_activity;
   bool m_hasExitDialog = false;
   bool m_displayOption = false;
+  std::function<void()> m_onQuit;
 };
 
 }  // namespace Velmora::Platform

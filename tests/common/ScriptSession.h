@@ -29,6 +29,7 @@ struct SessionSettings {
   bool stateHash = false;
   std::optional<int> frames;
   std::optional<unsigned long long> seed = 1;
+  std::vector<std::string> sdkSettings;  // --sdk KEY=VALUE
   std::function<void(Engine::World&)> inspect;
 };
 
@@ -45,6 +46,7 @@ inline SessionResult PlayScript(const std::string& scriptJson, const SessionSett
   options.eventsFile = settings.eventsFile;
   options.recordFile = settings.recordFile;
   options.stateHash = settings.stateHash;
+  options.sdkSettings = settings.sdkSettings;
 
   Engine::Screen::SetSize(540, 960);
   std::ostringstream out;

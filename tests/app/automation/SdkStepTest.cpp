@@ -7,6 +7,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/input/Input.h"
 #include "platform/Platform.h"
+#include "tests/common/ChildProcess.h"
 #include "tests/common/ScriptSession.h"
 
 namespace Velmora::Tests {
@@ -90,6 +91,42 @@ TEST(SdkStep, SwitchesAndDeviceAnswersChangeWhileTheGameRunsWithEitherSdk) {
     EXPECT_EQ(asked[0], nlohmann::json::parse(R"({"ISOPPO": false, "vlogo": "1", "ISTEST": false})")) << sdk;
     EXPECT_EQ(asked[1], nlohmann::json::parse(R"({"ISOPPO": true, "vlogo": "0", "ISTEST": false})")) << sdk;
   }
+}
+
+// Both SDKs answer from one source: the shipped defaults, the settings
+// file, then --sdk, and take the same settings from the sdk step.
+TEST(SdkStep, TheCommandLinesAnswersHoldForEitherSdk) {
+  for (const char* sdk : {"desktop", "scripted"}) {
+    SCOPED_TRACE(sdk);
+    std::vector<std::string> ads;
+    std::vector<nlohmann::json> asked;
+    SessionSettings settings = AdScene(ads, asked);
+    settings.sdkSettings = {"ISOPPO=true", "vlogo=0"};
+    const SessionResult result = PlayScript(std::string(R"({"sdk": ")") + sdk + R"(", "steps": [
+      {"do": "tap", "at": [10, 10]},
+      {"do": "sdk", "set": {"hapticsSupported": false}}]})",
+                                            settings);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked[0], nlohmann::json::parse(R"({"ISOPPO": true, "vlogo": "0", "ISTEST": false})"));
+  }
+}
+
+// The exit panel's "sure" ends the run under the scripted SDK as the desktop's
+// does: the steps after it never run, and the run says the game quit.
+TEST(SdkStep, QuittingThroughTheScriptedSdkEndsTheRun) {
+  TempDir dir;
+  const ChildResult run = RunVelmora({"--headless", "--scene", "Room", "--data-dir", dir / "data", "--script",
+                                      dir.Write("quit.json", R"({"sdk": "scripted", "steps": [
+      {"do": "wait", "seconds": 1},
+      {"do": "key", "key": "Back"},
+      {"do": "wait", "frames": 30},
+      {"do": "tap", "object": "Services/ServicesCanvas/QuitScreen/QuitWindow/QuitSure"},
+      {"do": "wait", "frames": 30}]})")});
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_NE(run.err.find("script step 5 (wait) failed: expected the step to finish, found the game quit first"),
+            std::string::npos)
+      << run.err;
 }
 
 TEST(SdkStep, SettingsCanBeWrittenAsTheCommandLineWritesThem) {

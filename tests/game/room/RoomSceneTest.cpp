@@ -17,6 +17,7 @@
 #include "game/room/SkinImageUI.h"
 #include "game/services/AdManager.h"
 #include "tests/common/UiTestKit.h"
+#include "game/level/ClearLevelUI.h"
 #include "tests/game/flow/FlowHarness.h"
 
 namespace Velmora::Tests {
@@ -95,6 +96,26 @@ TEST_F(RoomSceneTest, EnteringShowsTheRoomViewWithTheCrossPromotion) {
   EnterRoom();
   ExpectView(kRoomView);
   EXPECT_FALSE(Active("Canvas/SettingWindow"));
+}
+
+// The caption names the level a tap will play: a saved level outside the
+// table (twelve levels here) has fallen back to 1, and is stored so, before it shows.
+TEST_F(RoomSceneTest, TheCaptionNamesTheLevelATapPlays) {
+  struct Case {
+    int saved;
+    int shown;
+  };
+  for (const Case& c : {Case{18, 1}, Case{0, 1}, Case{-3, 1}, Case{13, 1}, Case{12, 12}, Case{5, 5}}) {
+    SCOPED_TRACE(c.saved);
+    Launch();
+    SaveData::SetLevel(c.saved);
+    world->LoadSceneNow("Room");
+    Frames(1);
+    auto* caption = world->FindObjectOfType<ClearLevelUI>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetGameObject().GetComponent<Engine::Text>()->text, "关卡 " + std::to_string(c.shown));
+    EXPECT_EQ(SaveData::Level(), c.shown);
+  }
 }
 
 TEST_F(RoomSceneTest, EachPanelHasItsViewAndEveryWayOutComesBackToTheRoom) {
