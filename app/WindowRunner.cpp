@@ -10,6 +10,7 @@
 #include "engine/audio/sdl/MixerAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/gl/DebugOverlay.h"
 #include "engine/render/gl/RenderDevice.h"
 #include "engine/render/sdl/WindowEvents.h"
@@ -23,7 +24,9 @@ namespace {
 
 // A screenshot run with no frame limit stops after its first frame.
 void LimitScreenshotRun(Options& options) {
-  if (!options.screenshot.empty() && !options.frames && !options.seconds) options.frames = 1;
+  // With a script the run lasts as long as the script, and the screenshot shows its end.
+  if (!options.screenshot.empty() && !options.frames && !options.seconds && options.scriptFile.empty())
+    options.frames = 1;
 }
 
 class WindowPresenter {
@@ -50,6 +53,10 @@ class WindowPresenter {
 
   // After every frame: draw, show, take events, wait. False stops the run.
   bool AfterFrame(World& world) {
+    // F1 and F2 as the game's input read them, from the keyboard or a script's key steps.
+    const Input& input = world.GetSystem<Input>();
+    if (input.GetKeyDown(KeyCode::F1)) m_overlay.Toggle();
+    if (input.GetKeyDown(KeyCode::F2)) m_overlay.ToggleOptions();
     Gl::GraphicsWindow& window = m_device.Window();
     ApplySwapInterval(world);
     const auto [width, height] = window.PixelSize();
@@ -75,10 +82,10 @@ class WindowPresenter {
 
  private:
   void Handle(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && event.key.repeat == 0) m_overlay.Toggle();
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F2 && event.key.repeat == 0)
-      m_overlay.ToggleOptions();
-    if (m_overlay.ProcessEvent(event)) return;
+    // F1 and F2 go to the game's input, whatever the panel would do with them: AfterFrame toggles from there.
+    const bool toggleKey = (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+                           (event.key.keysym.sym == SDLK_F1 || event.key.keysym.sym == SDLK_F2);
+    if (!toggleKey && m_overlay.ProcessEvent(event)) return;
     m_events.Handle(event);
   }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -33,7 +34,13 @@ class ScriptContext {
   // Frames run since the step began.
   int FramesInStep() const { return m_world.GetTime().frameCount - m_stepFrame; }
   float GameSecondsInStep() const { return m_world.GetTime().time - m_stepTime; }
+  // Unscaled game time: how long a finger holds (the same in every run of the script).
   float RealSecondsInStep() const { return m_world.GetTime().unscaledTime - m_stepUnscaledTime; }
+  // Wall-clock seconds since the step began: what the timeouts count, however fast the frames run.
+  double WallSecondsInStep() const { return WallSeconds() - m_stepWallSeconds; }
+  // Where wall-clock seconds come from (a steady clock; tests put their own). Empty: the steady clock.
+  static void SetWallClock(std::function<double()> clock);
+  static double WallSeconds();
   // How many event records there were when step `number` began (0 for steps not begun).
   std::size_t EventsBeforeStep(int number) const;
 
@@ -54,6 +61,7 @@ class ScriptContext {
   int m_stepFrame = 0;
   float m_stepTime = 0.0F;
   float m_stepUnscaledTime = 0.0F;
+  double m_stepWallSeconds = 0.0;
   std::vector<std::size_t> m_eventsAtStep;
   std::optional<Engine::Vector2> m_scriptScreen;
 };

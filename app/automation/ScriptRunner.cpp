@@ -47,7 +47,7 @@ void ScriptRunner::Pump(bool afterFrame) {
         result = step.step->Begin(m_context);
       } else if (afterFrame) {
         afterFrame = false;  // one Advance per frame
-        if (m_context.RealSecondsInStep() > m_script.settings.stepTimeout + 1e-4) {
+        if (m_context.WallSecondsInStep() > m_script.settings.stepTimeout + 1e-4) {
           Fail(step, fmt::format("the step to end within {} s", m_script.settings.stepTimeout),
                fmt::format("it was still running after {} frames", m_context.FramesInStep()));
           return;

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "tests/common/ChildProcess.h"
+
 namespace Velmora::Tests {
 namespace {
 
@@ -42,6 +44,25 @@ TEST(WindowRunTest, PlaysTheSameFramesAsAHeadlessRun) {
   fs::remove_all(dir);
   ASSERT_EQ(HashIn(headless).size(), 64U) << headless;
   EXPECT_EQ(HashIn(window), HashIn(headless)) << window;
+}
+
+// Script keys reach the window's overlay and options panel as the keyboard's
+// do, and a screenshot asked for with a script shows the script's end.
+TEST(WindowRunTest, ScriptKeysToggleTheOverlayAndTheScreenshotWaitsForTheScript) {
+  for (const char* key : {"F1", "F2"}) {
+    SCOPED_TRACE(key);
+    TempDir dir;
+    const std::string script = dir.Write(
+        "keys.json", std::string(R"({"steps": [{"do": "wait", "frames": 3}, {"do": "key", "key": ")") + key +
+                         R"("}, {"do": "wait", "frames": 2}]})");
+    const ChildResult run = RunChild(VELMORA_BINARY, {"--script", script, "--data-dir", dir / "data", "--screenshot",
+                                                      dir / "shot.png", "--log", dir / "log.txt"});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("script passed: 3 steps"), std::string::npos) << run.out << run.err;
+    const std::string log = TempDir::Read(dir / "log.txt");
+    EXPECT_NE(log.find("with the debug overlay"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(dir / "shot.png"));
+  }
 }
 
 }  // namespace

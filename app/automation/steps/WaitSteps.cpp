@@ -44,7 +44,7 @@ class WaitUntil final : public Step {
   StepResult Advance(ScriptContext& context) override {
     const ConditionResult result = m_condition->Check(context);
     if (result.holds) return StepResult::Passed();
-    if (context.RealSecondsInStep() + kTimeEpsilon >= m_timeout)
+    if (context.WallSecondsInStep() + kTimeEpsilon >= m_timeout)
       return StepResult::Failed(fmt::format("{} within {} s", result.expected, m_timeout),
                                 fmt::format("{} after {} frames", result.found, context.FramesInStep()));
     return StepResult::Running();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/automation/InputProbe.h"
+#include "app/automation/ScriptContext.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
@@ -129,7 +130,47 @@ TEST(ScriptRunner, GesturesAndWaitsTakeTheirFrames) {
   EXPECT_EQ(frames, expected);
 }
 
+// Timeouts count wall-clock seconds; for a test to count them it puts its own
+// clock in place for as long as this lives (by default one that follows the
+// frames, 1/60 s each, so that a timeout falls on a known frame).
+class WallClockForTest {
+ public:
+  explicit WallClockForTest(std::function<double()> clock = [] {
+    return static_cast<double>(World::Current().GetTime().unscaledTime);
+  }) {
+    App::ScriptContext::SetWallClock(std::move(clock));
+  }
+  ~WallClockForTest() { App::ScriptContext::SetWallClock({}); }
+};
+
+TEST(ScriptRunner, TimeoutsCountWallClockSecondsNotFrames) {
+  struct Case {
+    const char* name;
+    std::function<double()> clock;
+    int exitCode;
+    const char* err;
+  };
+  double now = 0.0;
+  const Case cases[] = {
+      // Two minutes of frames in no time at all are within a one-second timeout.
+      {"frozen clock", [] { return 0.0; }, 0, ""},
+      // Each look at a clock that runs fast ends the step at its timeout, whatever the frames.
+      {"fast clock", [&now] { return now += 5.0; }, 1,
+       "script step 1 (wait) failed: expected the step to end within 1 s, found it was still running after 1 frames\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WallClockForTest clock(c.clock);
+    const SessionResult result = PlayScript(R"({"stepTimeout": 1, "steps": [
+      {"do": "wait", "frames": 7200},
+      {"do": "waitUntil", "until": {"expect": "scene", "name": "ProbeBoard"}, "timeout": 1}]})");
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
 TEST(ScriptRunner, WaitUntilEndsWhenTheConditionHoldsOrAtItsTimeout) {
+  WallClockForTest clock;
   Journal journal;
   RegisterTimerScene(journal);
   std::map<int, int> frames;
@@ -268,6 +309,7 @@ TEST(ScriptRunner, AQuitWithStepsLeftFailsTheNextStep) {
 }
 
 TEST(ScriptRunner, AStepLongerThanTheScriptsTimeoutFails) {
+  WallClockForTest clock;
   const SessionResult result = PlayScript(R"({"stepTimeout": 0.5, "steps": [{"do": "wait", "seconds": 5}]})");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.err.find("script step 1 (wait) failed: expected the step to end within 0.5 s"), std::string::npos)
