@@ -1,6 +1,10 @@
 #include "app/Options.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <functional>
 
@@ -30,12 +34,42 @@ bool ParseNumber(const std::string& text, T& out) {
   }
 }
 
+// Why `path` cannot be written as asked by `option`, or "": checked before anything runs, so that a
+// run never plays through to find its output has nowhere to go.
+std::string UnwritableFile(const char* option, const std::string& path) {
+  namespace fs = std::filesystem;
+  if (path.empty()) return std::string(option) + " needs a file name";
+  std::error_code ec;
+  const fs::path file(path);
+  if (fs::is_directory(file, ec)) return std::string(option) + ": '" + path + "' is a folder, not a file";
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (!fs::is_directory(folder, ec)) return std::string(option) + ": the folder of '" + path + "' does not exist";
+  const bool exists = fs::exists(file, ec);
+  if (::access(exists ? file.c_str() : folder.c_str(), W_OK) != 0)
+    return std::string(option) + ": '" + path + "' cannot be written";
+  return "";
+}
+
+// Sets a file option once it can be written.
+std::function<std::string(Options&, const std::string&)> OutputFile(const char* option, std::string Options::*field) {
+  return [option, field](Options& o, const std::string& v) {
+    if (std::string problem = UnwritableFile(option, v); !problem.empty()) return problem;
+    o.*field = v;
+    return std::string();
+  };
+}
+
 const std::vector<Spec>& Specs() {
   static const std::vector<Spec> specs = {
       {"--headless", nullptr, "run without a window, at a fixed 1/60 s per frame",
        [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
       {"--data-dir", "DIR", "where saved progress lives (default: the per-user data folder)",
-       [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }},
+       [](Options& o, const std::string& v) {
+         // An empty folder name would be the default one: the player's own saves.
+         if (v.empty()) return std::string("--data-dir needs a folder, not an empty name");
+         o.dataDir = v;
+         return std::string();
+       }},
       {"--seed", "N", "seed of every random draw (a whole number)",
        [](Options& o, const std::string& v) {
          unsigned long long seed = 0;
@@ -55,14 +89,20 @@ const std::vector<Spec>& Specs() {
       {"--seconds", "S", "stop after S seconds of game time",
        [](Options& o, const std::string& v) {
          double seconds = 0;
-         if (!ParseNumber(v, seconds) || seconds < 0) return "--seconds takes a number of 0 or more, not '" + v + "'";
+         // At most about 30 years: the frame count made of it must stay a count.
+         if (!ParseNumber(v, seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > 1e9)
+           return "--seconds takes a number from 0 to 1e9, not '" + v + "'";
          o.seconds = seconds;
          return std::string();
        }},
-      {"--log", "FILE", "append log lines to FILE",
-       [](Options& o, const std::string& v) { o.logFile = v; return std::string(); }},
+      {"--log", "FILE", "append log lines to FILE", OutputFile("--log", &Options::logFile)},
       {"--assets", "DIR", "add an asset folder after the shipped one (its files shadow shipped ones)",
-       [](Options& o, const std::string& v) { o.assetRoots.push_back(v); return std::string(); }},
+       [](Options& o, const std::string& v) {
+         std::error_code ec;
+         if (v.empty() || !std::filesystem::is_directory(v, ec)) return "--assets: '" + v + "' is not a folder";
+         o.assetRoots.push_back(v);
+         return std::string();
+       }},
       {"--size", "WxH", "window and screen size in pixels (default 540x960, portrait)",
        [](Options& o, const std::string& v) {
          const auto x = v.find('x');
@@ -76,7 +116,7 @@ const std::vector<Spec>& Specs() {
          return std::string();
        }},
       {"--screenshot", "FILE", "after the last frame, write it as a PNG to FILE and exit",
-       [](Options& o, const std::string& v) { o.screenshot = v; return std::string(); }},
+       OutputFile("--screenshot", &Options::screenshot)},
       {"--sdk", "KEY=VALUE", "set an answer of the desktop publisher SDK (ISOPPO=true, vlogo=0, adsReady=false, ...)",
        [](Options& o, const std::string& v) {
          if (v.find('=') == std::string::npos || v.front() == '=') return "--sdk takes KEY=VALUE, not '" + v + "'";
@@ -90,9 +130,9 @@ const std::vector<Spec>& Specs() {
       {"--script", "FILE", "play the automation script FILE; exit 0 when every step held, 1 at the first that failed",
        [](Options& o, const std::string& v) { o.scriptFile = v; return std::string(); }},
       {"--events", "FILE", "write the event log (scenes, log lines, SDK calls, sounds, saves, steps) as JSON lines",
-       [](Options& o, const std::string& v) { o.eventsFile = v; return std::string(); }},
+       OutputFile("--events", &Options::eventsFile)},
       {"--record", "FILE", "record the pointer and key input as a script that replays the session",
-       [](Options& o, const std::string& v) { o.recordFile = v; return std::string(); }},
+       OutputFile("--record", &Options::recordFile)},
       {"--state-hash", nullptr, "print a hash of the final scene and saved values (to compare two runs)",
        [](Options& o, const std::string&) { o.stateHash = true; return std::string(); }},
       {"--stage", "N", "the stage a level scene started with --scene plays (default 1)",

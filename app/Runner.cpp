@@ -60,6 +60,7 @@ bool Runner::Start() {
       sdkErrors);
   if (!desktop) {
     sdkErrors.LogAll();
+    m_startFailureCode = 2;
     return false;
   }
   m_platform = std::make_unique<Platform::ScopedPlatform>(desktop->AsServices());

@@ -25,7 +25,9 @@ class Runner {
   bool Start();
   // Steps frames until the frame/second limit, a quit, or an observer stops; returns the exit code.
   int Loop();
-  int Run() { return Start() ? Loop() : 1; }
+  int Run() { return Start() ? Loop() : StartFailureCode(); }
+  // After a failed Start: 2 when the command line asked for something that cannot be (a bad --sdk), else 1.
+  int StartFailureCode() const { return m_startFailureCode; }
 
   Engine::World& GetWorld() { return *m_world; }
   const Options& GetOptions() const { return m_options; }
@@ -50,6 +52,7 @@ class Runner {
   std::vector<std::function<void(Engine::World&)>> m_worldHooks;
   std::vector<std::function<void(Engine::World&)>> m_startedHooks;
   int m_exitCode = 0;
+  int m_startFailureCode = 1;
 };
 
 }  // namespace Velmora::App

@@ -154,7 +154,7 @@ int RunInWindow(Runner& runner) {
     if (!*speakers) *speakers = MixerAudioDevice::Open();
     return *speakers;
   });
-  if (!runner.Start()) return 1;
+  if (!runner.Start()) return runner.StartFailureCode();
   WindowPresenter presenter(*device, runner.GetWorld(), options.debugPanel);
   runner.AddFrameObserver([&presenter](World& world) { return presenter.AfterFrame(world); });
   int code = runner.Loop();
@@ -171,7 +171,7 @@ int RunHeadless(Runner& runner) {
   Options& options = runner.MutableOptions();
   LimitScreenshotRun(options);
   Screen::SetSize(options.width, options.height);
-  if (!runner.Start()) return 1;
+  if (!runner.Start()) return runner.StartFailureCode();
   const int code = WriteScreenshotIfAsked(runner, runner.Loop());
   Gl::RenderDevice::Close();
   return code;

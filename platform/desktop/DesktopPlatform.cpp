@@ -10,7 +10,18 @@ std::optional<DesktopPlatform> CreateDesktopPlatform(Engine::World& world, Deskt
   Engine::LoadReport fileProblems;
   DesktopSettings settings = LoadDesktopSettings(options.dataDir, fileProblems);
   fileProblems.LogAll();
-  for (const auto& setting : options.settings) ApplyDesktopSetting(settings, setting, errors);
+  for (const auto& setting : options.settings) {
+    // A position the SDK does not know would be a setting nothing ever reads.
+    if (setting.rfind("positions.", 0) == 0) {
+      const auto end = setting.find_first_of(".=", 10);
+      const std::string position = setting.substr(10, end == std::string::npos ? std::string::npos : end - 10);
+      if (!settings.Knows(position)) {
+        errors.Add({"--sdk " + setting, "", "", "", "'" + position + "' is not an ad position of the desktop SDK"});
+        continue;
+      }
+    }
+    ApplyDesktopSetting(settings, setting, errors);
+  }
   if (!errors.Ok()) return std::nullopt;
 
   DesktopPlatform platform;
