@@ -80,13 +80,22 @@ void DesktopLocalNotifications::Load() {
   for (const auto& row : rows.scheduled)
     m_scheduled.push_back({row.channelId, row.title, row.text, row.smallIcon, row.largeIcon,
                            Engine::Clock::FromUnixSeconds(row.fireTime)});
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) m_written = ToFile();
 }
 
-void DesktopLocalNotifications::Save() const {
+Json DesktopLocalNotifications::ToFile() const {
   Json json = {{"channels", Json::array()}, {"scheduled", Json::array()}};
   for (const auto& channel : m_channels) json["channels"].push_back(ToJson(channel));
   for (const auto& notification : m_scheduled) json["scheduled"].push_back(ToJson(notification));
-  WriteJsonFile(ScheduleFile(), json);
+  return json;
+}
+
+void DesktopLocalNotifications::Save() {
+  // Only a change is written: a channel registered again as it was, or a schedule put back as it stood, is not.
+  Json json = ToFile();
+  if (m_written && *m_written == json) return;
+  if (WriteJsonFile(ScheduleFile(), json)) m_written = std::move(json);
 }
 
 void DesktopLocalNotifications::RegisterChannel(const NotificationChannel& channel) {

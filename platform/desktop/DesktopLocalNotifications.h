@@ -5,7 +5,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
+
+#include "engine/assets/Fields.h"
 
 #include "platform/LocalNotifications.h"
 
@@ -32,11 +35,14 @@ class DesktopLocalNotifications final : public ILocalNotifications {
 
  private:
   void Load();
-  void Save() const;
+  // Writes the schedule file when it would differ from what was last written (or read).
+  void Save();
+  Engine::Json ToFile() const;
 
   std::filesystem::path m_dataDir;
   std::vector<NotificationChannel> m_channels;
   std::vector<Notification> m_scheduled;
+  std::optional<Engine::Json> m_written;
 };
 
 }  // namespace Velmora::Platform

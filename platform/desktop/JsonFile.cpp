@@ -1,5 +1,10 @@
 #include "platform/desktop/JsonFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -26,22 +31,40 @@ std::optional<Engine::Json> ReadJsonFile(const std::filesystem::path& path, Engi
 }
 
 bool WriteJsonFile(const std::filesystem::path& path, const Engine::Json& json) {
-  // Written beside and moved over it.
+  // Written beside, flushed to the disk, moved over it, and the move made durable too.
   auto temporary = path;
   temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      Engine::Log::Warning("cannot write '{}'", temporary.string());
-      return false;
-    }
-    out << json.dump(2) << "\n";
+  const std::string text = json.dump(2) + "\n";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Engine::Log::Warning("cannot write '{}': {}", temporary.string(), std::strerror(errno));
+    return false;
   }
+  size_t written = 0;
+  bool ok = true;
+  while (ok && written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else written += static_cast<size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
   std::error_code ec;
+  if (!ok) {
+    Engine::Log::Warning("cannot write '{}': {}", temporary.string(), std::strerror(errno));
+    std::filesystem::remove(temporary, ec);
+    return false;
+  }
   std::filesystem::rename(temporary, path, ec);
   if (ec) {
     Engine::Log::Warning("cannot replace '{}': {}", path.string(), ec.message());
     return false;
+  }
+  const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return true;
 }

@@ -1,6 +1,9 @@
 // Desktop notifications: the schedule file in the data directory, its reload
 // by the next run, cancelling, showing what is due, and a broken file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "engine/core/EventLog.h"
 #include "platform/desktop/DesktopLocalNotifications.h"
@@ -47,6 +50,41 @@ TEST(DesktopLocalNotifications, TheScheduleOutlivesTheRunInTheDataDirectory) {
   next.CancelAll();
   EXPECT_TRUE(DesktopLocalNotifications(scratch.Path()).Scheduled().empty());
   EXPECT_EQ(DesktopLocalNotifications(scratch.Path()).Channels().size(), 1U) << "cancelling keeps the channel";
+}
+
+// The file changes only when the schedule does: a pause that registers the
+// channel again as it was, or a reload, writes nothing.
+TEST(DesktopLocalNotifications, TheScheduleFileIsWrittenOnlyWhenItChanges) {
+  Tests::TempDir scratch;
+  const auto file = scratch / DesktopLocalNotifications::kScheduleFile;
+  const auto inode = [&file] {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  DesktopLocalNotifications notifications(scratch.Path());
+  notifications.RegisterChannel(Channel());
+  notifications.Schedule(Reminder("Day 1", kNow + hours(24)));
+  struct Case {
+    const char* name;
+    std::function<void(DesktopLocalNotifications&)> change;
+    bool rewritten;
+  };
+  const Case cases[] = {
+      {"the channel again, as it was", [](DesktopLocalNotifications& n) { n.RegisterChannel(Channel()); }, false},
+      {"a cancel with nothing scheduled after one", [](DesktopLocalNotifications& n) { n.CancelAll(); }, true},
+      {"a cancel of nothing", [](DesktopLocalNotifications& n) { n.CancelAll(); }, false},
+      {"a reload, then the channel as it was",
+       [&scratch](DesktopLocalNotifications&) { DesktopLocalNotifications(scratch.Path()).RegisterChannel(Channel()); },
+       false},
+      {"a new reminder", [](DesktopLocalNotifications& n) { n.Schedule(Reminder("Day 2", kNow + hours(48))); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = inode();
+    ASSERT_NE(before, 0U);
+    c.change(notifications);
+    EXPECT_EQ(inode() != before, c.rewritten);
+  }
 }
 
 TEST(DesktopLocalNotifications, ANotificationIsShownWhenItsTimeComesAndLeavesTheSchedule) {
