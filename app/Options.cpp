@@ -130,7 +130,7 @@ const std::vector<Spec>& Specs() {
       {"--script", "FILE", "play the automation script FILE; exit 0 when every step held, 1 at the first that failed",
        [](Options& o, const std::string& v) { o.scriptFile = v; return std::string(); }},
       {"--events", "FILE", "write the event log (scenes, log lines, SDK calls, sounds, saves, steps) as JSON lines",
-       OutputFile("--events", &Options::eventsFile)},
+       [](Options& o, const std::string& v) { o.eventsFile = v; return std::string(); }},  // checked as it opens
       {"--record", "FILE", "record the pointer and key input as a script that replays the session",
        OutputFile("--record", &Options::recordFile)},
       {"--state-hash", nullptr, "print a hash of the final scene and saved values (to compare two runs)",

@@ -27,7 +27,7 @@ TEST(BadCommandLine, EachValueIsRefusedWithExitTwoAndAMessage) {
       {{"--record", nowhere}, "--record: the folder of '"},
       {{"--log", nowhere}, "--log: the folder of '"},
       {{"--screenshot", nowhere}, "--screenshot: the folder of '"},
-      {{"--events", nowhere}, "--events: the folder of '"},
+      {{"--events", nowhere}, "cannot write the event log"},
       {{"--log", dir.Path().string()}, "is a folder, not a file"},
       {{"--sdk", "positions.nope.ready=false"}, "'nope' is not an ad position of the desktop SDK"},
   };
