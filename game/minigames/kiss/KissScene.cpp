@@ -159,6 +159,7 @@ void KissScene::PlaceLips() {
 void KissScene::OnContact(Collider* other, bool hit) {
   if (m_ending != Ending::None) return;
   if (other != nullptr) m_touched = other->GetGameObject().Name();
+  Log::Info("the kiss met '{}': {}", m_touched, hit ? "her lips" : "a miss");
   if (BulletController* bullet = bulletCtrl.Get()) {
     m_contactPosition = bullet->GetTransform().Position();
     m_contactRotation = bullet->GetTransform().Rotation();

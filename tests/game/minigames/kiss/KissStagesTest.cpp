@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, ShippedKissStage, ::testing::ValuesIn(StageNumb
 TEST(KissStageTableTest, EveryStageHasItsOwnSolutionAndTheLevelChecksReadTheSameCount) {
   auto master = ShippedStages();
   ASSERT_TRUE(master);
-  ASSERT_GE(master->Max(), 1);
+  EXPECT_GE(master->Max(), 10);
   for (int stage = 1; stage <= master->Max(); ++stage) EXPECT_TRUE(StageSolution::For("Kiss", stage)) << stage;
   EXPECT_EQ(LevelStages::Count("Kiss"), master->Max());
 }

@@ -1,0 +1,277 @@
+// The kiss scene played headless through the real scene, physics and input:
+// the order and timing of the clear and of the
+// game over, the lips icon, the skip (rewarded, failed, during his talk),
+// one ending per play, and what happens without a head or a row.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/stages/StagePlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/level/StageSolution.h"
+#include "game/minigames/kiss/KissScene.h"
+#include "game/save/SaveData.h"
+#include "tests/common/LogCapture.h"
+#include "tests/common/SaveSandbox.h"
+#include "tests/common/TempAssets.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::Game::Kiss;
+using Engine::Json;
+using Engine::World;
+
+constexpr float kFrame = 1.0F / 60.0F;
+
+Json Wait(float seconds) { return {{"do", "wait"}, {"seconds", seconds}}; }
+Json Tap(const std::string& object) { return {{"do", "tap"}, {"object", object}}; }
+Json Start() { return Tap("Canvas/TapToStart"); }
+Json Sdk(const std::string& outcome) { return {{"do", "sdk"}, {"outcome", outcome}}; }
+
+struct Play {
+  int stage = 1;
+  Json steps = Json::array();
+  StageEnding ending = StageEnding::Clear;
+  Json checks = Json::array();
+  std::function<void(World&)> started;
+  std::function<void(World&, KissScene&)> look;  // after every frame
+};
+
+App::StagePlayReport PlayIt(const Play& play) {
+  Engine::AssetDatabase::Initialize({Engine::AssetDatabase::DefaultRoot()});
+  StageSolution solution;
+  solution.scene = "Kiss";
+  solution.stage = play.stage;
+  solution.settleSeconds = 1.0F;
+  StageLine line;
+  line.ending = play.ending;
+  line.steps = play.steps;
+  line.checks = play.checks;
+  App::StagePlaySettings settings;
+  settings.started = play.started;
+  settings.afterFrame = [&play](World& world) {
+    if (!play.look) return;
+    if (KissScene* scene = world.FindObjectOfType<KissScene>()) play.look(world, *scene);
+  };
+  return App::StagePlayer::Play(solution, line, settings);
+}
+
+Engine::GameObject* Find(World& world, const std::string& path) {
+  for (Engine::GameObject* root : world.RootObjects()) {
+    if (root->Name() == path) return root;
+    const std::string prefix = root->Name() + "/";
+    if (path.rfind(prefix, 0) == 0)
+      if (Engine::Transform* t = root->GetTransform().Find(path.substr(prefix.size()))) return &t->GetGameObject();
+  }
+  return nullptr;
+}
+
+bool Active(World& world, const std::string& path) {
+  Engine::GameObject* o = Find(world, path);
+  return o != nullptr && o->ActiveInHierarchy();
+}
+
+std::string StateOf(const Game::ModelController* character) {
+  const Engine::Animator* animator = character != nullptr ? character->GetAnimator() : nullptr;
+  return animator != nullptr ? animator->GetCurrentStateInfo().name : "";
+}
+
+// A straight shot at her lips (stage 1) and into the block (stage 2).
+Json StraightShot() { return Json::array({Wait(0.3F), Start(), Wait(9.0F)}); }
+
+// --- the clear and the game over
+
+TEST(KissSceneTest, BeforeTheTapTheKissIsInactiveAndNothingEnds) {
+  bool everActive = false;
+  Play play;
+  play.steps = Json::array({Wait(4.0F)});
+  play.ending = StageEnding::None;
+  play.look = [&](World& world, KissScene&) { everActive = everActive || Active(world, "Kiss"); };
+  const auto report = PlayIt(play);
+  EXPECT_EQ(report.ending, StageEnding::None) << report.Describe();
+  EXPECT_FALSE(everActive);
+}
+
+TEST(KissSceneTest, AHitPausesTwoSecondsThenSheKissesHimAndTheResultFollowsAfterOnePointSeven) {
+  std::optional<float> hit, cheer, result;
+  std::string boyState, girlState;
+  Engine::Color iconColor;
+  float iconScale = 1.0F;
+  Play play;
+  play.steps = StraightShot();
+  play.look = [&](World& world, KissScene& scene) {
+    const float now = Engine::Time::GameTime();
+    if (!hit && scene.GetEnding() == KissScene::Ending::Hit) {
+      hit = now;
+      iconColor = scene.lipIcon.Get()->color;
+    }
+    if (hit && now - *hit < KissScene::LipPunchSeconds)
+      iconScale = std::max(iconScale, scene.lipIcon.Get()->GetTransform().LocalScale().x);
+    if (hit && !cheer && Active(world, "Boy")) {
+      cheer = now;
+      boyState = StateOf(scene.boyCtrl.Get());
+      girlState = StateOf(scene.girlCtrl.Get());
+    }
+    if (!result && Active(world, "Interface/Result")) result = now;
+  };
+  const auto report = PlayIt(play);
+  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
+  ASSERT_TRUE(hit && cheer && result);
+  EXPECT_NEAR(*cheer - *hit, KissScene::EmoWait, 2 * kFrame);
+  EXPECT_NEAR(*result - *cheer, KissScene::ClearWait, 2 * kFrame);
+  EXPECT_EQ(boyState, "FistPump");
+  EXPECT_EQ(girlState, "Kiss");
+  EXPECT_NEAR(iconColor.r * 255.0F, 214.0F, 0.5F);
+  EXPECT_NEAR(iconColor.g * 255.0F, 0.0F, 0.5F);
+  EXPECT_NEAR(iconColor.b * 255.0F, 44.0F, 0.5F);
+  EXPECT_NEAR(iconColor.a * 255.0F, 200.0F, 0.5F);
+  EXPECT_GT(iconScale, 1.01F) << "the icon is punched";
+}
+
+TEST(KissSceneTest, AMissPausesTwoSecondsThenShePunchesHimAndHeFallsHalfASecondLater) {
+  std::optional<float> miss, panel, knocked;
+  std::string girlState;
+  Play play;
+  play.stage = 2;
+  play.steps = StraightShot();
+  play.ending = StageEnding::GameOver;
+  play.look = [&](World& world, KissScene& scene) {
+    const float now = Engine::Time::GameTime();
+    if (!miss && scene.GetEnding() == KissScene::Ending::Miss) miss = now;
+    if (miss && !panel && Active(world, "Interface/GameOver")) {
+      panel = now;
+      girlState = StateOf(scene.girlCtrl.Get());
+    }
+    if (panel && !knocked && StateOf(scene.boyCtrl.Get()) == "KnockedDown") knocked = now;
+  };
+  const auto report = PlayIt(play);
+  EXPECT_EQ(report.ending, StageEnding::GameOver) << report.Describe();
+  EXPECT_EQ(report.facts.value("touched", ""), "Block");
+  ASSERT_TRUE(miss && panel && knocked);
+  EXPECT_NEAR(*panel - *miss, KissScene::EmoWait, 2 * kFrame);
+  EXPECT_EQ(girlState, "CrossPunch");
+  EXPECT_NEAR(*knocked - *panel, KissScene::KnockDownDelay, 2 * kFrame);
+}
+
+// --- the skip
+
+TEST(KissSceneTest, ARewardedSkipInFlightClearsWithoutThePause) {
+  std::optional<float> rewarded, result;
+  Play play;
+  play.stage = 2;  // flown straight, it would hit the block
+  play.steps = Json::array({Wait(0.3F), Start(), Wait(1.3F), Tap("Interface/Skip"), Wait(5.0F)});
+  play.look = [&](World& world, KissScene& scene) {
+    const float now = Engine::Time::GameTime();
+    if (!rewarded && scene.GetEnding() == KissScene::Ending::Skip) rewarded = now;
+    if (!result && Active(world, "Interface/Result")) result = now;
+  };
+  const auto report = PlayIt(play);
+  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
+  EXPECT_EQ(report.facts.value("ending", ""), "skip");
+  EXPECT_THAT(report.problems, ::testing::IsEmpty()) << "one ending only";
+  ASSERT_TRUE(rewarded && result);
+  EXPECT_NEAR(*result - *rewarded, KissScene::ClearWait, 2 * kFrame);
+}
+
+class KissFailedSkipTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KissFailedSkipTest, TheKissHangsWhileTheAdIsOfferedAndFliesOnAfterIt) {
+  bool frozen = false;
+  Play play;
+  play.steps = Json::array({Wait(0.3F), Sdk(GetParam()), Start(), Wait(1.3F), Tap("Interface/Skip"), Wait(6.0F)});
+  play.look = [&](World&, KissScene& scene) {
+    if (scene.IsRewardTap()) frozen = true;
+  };
+  const auto report = PlayIt(play);
+  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
+  EXPECT_EQ(report.facts.value("ending", ""), "hit");
+  EXPECT_THAT(report.problems, ::testing::IsEmpty());
+  // An ad that is not ready answers at once: there may be no frame to hang in.
+  if (std::string(GetParam()) == "failure") EXPECT_TRUE(frozen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, KissFailedSkipTest, ::testing::Values("failure", "notReady"));
+
+TEST(KissSceneTest, ASkipRewardedWhileHeTalksClearsAndTheKissIsNeverBlown) {
+  bool everActive = false;
+  Play play;
+  play.steps = Json::array({Wait(0.3F), Start(), Wait(0.1F), Tap("Interface/Skip"), Wait(5.0F)});
+  play.look = [&](World& world, KissScene&) { everActive = everActive || Active(world, "Kiss"); };
+  const auto report = PlayIt(play);
+  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
+  EXPECT_EQ(report.facts.value("ending", ""), "skip");
+  EXPECT_THAT(report.problems, ::testing::IsEmpty());
+  EXPECT_FALSE(everActive);
+}
+
+TEST(KissSceneTest, ARewardAfterTheHitIsIgnored) {
+  bool tried = false;
+  Play play;
+  play.steps = StraightShot();
+  play.look = [&](World&, KissScene& scene) {
+    if (!tried && scene.GetEnding() == KissScene::Ending::Hit) {
+      tried = true;
+      scene.GameClearWithRewardSkip();
+    }
+  };
+  const auto report = PlayIt(play);
+  EXPECT_TRUE(tried);
+  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
+  EXPECT_EQ(report.facts.value("ending", ""), "hit");
+  EXPECT_THAT(report.problems, ::testing::IsEmpty()) << "one ending only";
+}
+
+// --- missing parts
+
+TEST(KissSceneTest, WithoutAHeadHerLipsGoAtHerRootAndTheKissStillFindsThem) {
+  LogCapture log;
+  bool renamed = false;
+  const Engine::Transform* lipsParent = nullptr;
+  Play play;
+  play.steps = StraightShot();
+  play.look = [&](World&, KissScene& scene) {
+    Game::GirlController* girl = scene.girlCtrl.Get();
+    if (!renamed && girl != nullptr && girl->GetModel() != nullptr) {
+      for (Engine::Transform* t : girl->GetModel()->GetComponentsInChildren<Engine::Transform>(true))
+        if (t->Name() == "Head") t->GetGameObject().SetName("Noggin");
+      renamed = true;
+    }
+    if (scene.Lips() != nullptr) lipsParent = scene.Lips()->GetTransform().Parent();
+  };
+  const auto report = PlayIt(play);
+  ASSERT_TRUE(renamed);
+  ASSERT_NE(lipsParent, nullptr);
+  EXPECT_EQ(lipsParent->Name(), "Girl");
+  EXPECT_TRUE(log.Contains("has no 'Head'"));
+  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
+}
+
+TEST(KissSceneTest, AStageOutsideTheTableIsLoggedAndStageOneIsPlayed) {
+  SaveSandbox sandbox;
+  TempAssets assets;
+  assets.Use();
+  World world;
+  sandbox.PointWorld(world);
+  Engine::LoadReport report;
+  ASSERT_TRUE(Engine::BuildSceneFile(world, "Kiss", report)) << report.ToString();
+  KissScene* scene = world.FindObjectOfType<KissScene>();
+  ASSERT_NE(scene, nullptr);
+  LogCapture log;
+  scene->Init(99);
+  EXPECT_EQ(scene->Stage(), 1);
+  EXPECT_EQ(scene->Obstacles(), nullptr) << "stage 1 is an open shot";
+  EXPECT_TRUE(log.Contains("has no stage 99"));
+}
+
+}  // namespace
+}  // namespace Velmora::Tests
