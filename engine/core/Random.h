@@ -14,7 +14,8 @@ class Random {
 
   // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   int Range(int minInclusive, int maxExclusive);
-  // Float in [minInclusive, maxInclusive].
+  // Float in [minInclusive, maxInclusive]; equal bounds give that value (a draw is still made,
+  // so later draws do not shift with the bounds).
   float Range(float minInclusive, float maxInclusive);
   // Float in [0, 1].
   float Value();

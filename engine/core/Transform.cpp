@@ -111,7 +111,10 @@ void Transform::SetUp(const Vector3& direction) {
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& up) {
-  SetRotation(LookRotation(worldTarget - Position(), up));
+  // A target on the object itself gives no direction: the object keeps facing where it faced.
+  const Vector3 direction = worldTarget - Position();
+  if (glm::length(direction) < 1e-6F) return;
+  SetRotation(LookRotation(direction, up));
 }
 
 Transform& Transform::Root() {

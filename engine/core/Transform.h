@@ -53,6 +53,7 @@ class Transform final : public Component {
 
   void Translate(const Vector3& delta, bool inWorldSpace = false);
   void Rotate(const Vector3& eulerDegrees, bool inWorldSpace = false);
+  // Turns the forward axis towards a world point; a point where the object stands keeps the rotation.
   void LookAt(const Vector3& worldTarget, const Vector3& up = Vectors::Up);
 
   Transform* Parent() const { return m_parent; }

@@ -154,3 +154,25 @@ TEST(TransformTest, SetForwardOnAChildIsInWorldSpace) {
 
 }  // namespace
 }  // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+// Looking at a point turns the forward axis to it; the point the object stands on gives no
+// direction, and the object keeps its rotation instead of snapping to the identity.
+TEST(TransformLookAtTest, TurnsTowardsThePointAndKeepsItsRotationForAZeroDirection) {
+  World world;
+  Transform& t = world.CreateGameObject("Walker")->GetTransform();
+  t.SetPosition({1.0F, 0.0F, 1.0F});
+  t.LookAt({4.0F, 0.0F, 1.0F});
+  ExpectNear(t.Forward(), {1.0F, 0.0F, 0.0F});
+  t.LookAt({1.0F, 0.0F, 1.0F});
+  ExpectNear(t.Forward(), {1.0F, 0.0F, 0.0F});
+  t.LookAt({1.0F, 0.0F, 1.0F + 1e-8F});
+  ExpectNear(t.Forward(), {1.0F, 0.0F, 0.0F});
+  t.LookAt({1.0F, 3.0F, 1.0F});  // straight up: still a turn
+  ExpectNear(t.Forward(), {0.0F, 1.0F, 0.0F});
+}
+
+}  // namespace
+}  // namespace Velmora::Tests

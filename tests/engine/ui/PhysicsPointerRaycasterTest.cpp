@@ -82,5 +82,31 @@ TEST_F(PhysicsPointerRaycasterTest, WithoutAMainCameraNothingInTheSceneIsHit) {
   EXPECT_TRUE(clicked.empty());
 }
 
+// A trigger added to an object while the scene runs hears taps on the colliders of its
+// descendants (a character's collider sits on its model); a nearer ancestor with handlers of its
+// own takes them instead.
+TEST_F(PhysicsPointerRaycasterTest, ATapOnAChildsColliderReachesTheNearestAncestorThatHandlesIt) {
+  GameObject* girl = world.CreateGameObject("Girl");
+  GameObject* skin = world.CreateGameObject("Skin", &girl->GetTransform());
+  GameObject* model = world.CreateGameObject("Model", &skin->GetTransform());
+  model->AddComponent<BoxCollider>();
+  world.Step(kUiFrame);
+  Tap(world, Centre());  // nobody listens yet
+
+  int girlClicks = 0;
+  OnPointerClickAsObservable(*girl).Subscribe([&](const PointerEventData& e) {
+    ++girlClicks;
+    EXPECT_EQ(e.pointerCurrentRaycast.gameObject.Get(), model);
+  });
+  Tap(world, Centre());
+  EXPECT_EQ(girlClicks, 1);
+
+  int skinClicks = 0;
+  OnPointerClickAsObservable(*skin).Subscribe([&] { ++skinClicks; });
+  Tap(world, Centre());
+  EXPECT_EQ(skinClicks, 1);
+  EXPECT_EQ(girlClicks, 1);
+}
+
 }  // namespace
 }  // namespace Velmora::Tests
