@@ -73,7 +73,10 @@ void FindScene::Init(int stage) {
   // 2-3. The stage of this variant, and who is on it.
   const int variant = Variant();
   std::shared_ptr<const StageMaster> master;
-  if (static_cast<size_t>(variant) < stageMasters.size()) master = stageMasters[static_cast<size_t>(variant)].Get();
+  if (static_cast<size_t>(variant) < stageMasters.size()) {
+    m_tableName = stageMasters[static_cast<size_t>(variant)].name;
+    master = stageMasters[static_cast<size_t>(variant)].Get();
+  }
   const PrefabRef* row = master ? master->Get(stage) : nullptr;
   if (row == nullptr) {
     Log::Error("the Find stage table of find_test {} has no stage {} (it has {})", variant, stage,

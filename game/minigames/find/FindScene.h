@@ -64,6 +64,8 @@ class FindScene final : public GameSceneBase {
                              const Engine::Quaternion& r);
 
   bool IsVip() const { return _isVip; }
+  // The stage table Init took its stage from ("FindStageMaster1"), empty before.
+  const std::string& StageTableUsed() const { return m_tableName; }
   bool IsClearing() const { return m_clearing; }
   // How often the ending has begun (at most once).
   int ClearCount() const { return m_clearCount; }
@@ -85,6 +87,7 @@ class FindScene final : public GameSceneBase {
   std::vector<Engine::Ref<NpcController>> npcs;
   bool _isVip = true;
   Engine::Ref<Engine::GameObject> m_stage;
+  std::string m_tableName;
   bool m_clearing = false;
   int m_clearCount = 0;
   bool m_girlTappable = false;

@@ -26,6 +26,12 @@ using Engine::AssetDatabase;
 using Engine::AssetKind;
 using Engine::LoadReport;
 
+std::string Number(float value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
 bool MentionsFindScene(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::stringstream text;
@@ -53,11 +59,11 @@ int CheckStage(const Engine::PrefabRef& row, const std::string& table, int stage
     const std::string at = npc->GetTransform().Path();
     if (!(npc->speed > 0.0F))
       report.Add({file, at, "NpcController", "speed", "a passer-by walks at a speed above 0, not " +
-                                                          std::to_string(npc->speed)});
+                                                          Number(npc->speed)});
     if (!(npc->idleTimeRange.x >= 0.0F && npc->idleTimeRange.x <= npc->idleTimeRange.y))
       report.Add({file, at, "NpcController", "idleTimeRange",
-                  "the pause runs from x to y seconds, 0 <= x <= y, not [" + std::to_string(npc->idleTimeRange.x) +
-                      ", " + std::to_string(npc->idleTimeRange.y) + "]"});
+                  "the pause runs from x to y seconds, 0 <= x <= y, not [" + Number(npc->idleTimeRange.x) +
+                      ", " + Number(npc->idleTimeRange.y) + "]"});
   }
   return static_cast<int>(npcs.size());
 }
