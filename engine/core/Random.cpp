@@ -24,6 +24,19 @@ float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
+Random Random::Derived(std::uint64_t runSeed, std::string_view key) {
+  // FNV-1a over the key, then a splitmix64 finaliser over it mixed with the seed.
+  std::uint64_t hash = 1469598103934665603ULL;
+  for (const char c : key) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  std::uint64_t z = runSeed + 0x9E3779B97F4A7C15ULL * (hash | 1ULL);
+  z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
+  return Random(z ^ (z >> 31U));
+}
+
 int Random::RangeInt(int minInclusive, int maxExclusive) {
   return World::Current().GetRandom().Range(minInclusive, maxExclusive);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 namespace Velmora::Engine {
 
@@ -19,6 +20,11 @@ class Random {
   float Range(float minInclusive, float maxInclusive);
   // Float in [0, 1].
   float Value();
+
+  // A stream of its own for one named thing of a run (an emitter's path in the
+  // scene, say): the same run seed and key give the same draws, whatever else
+  // of the run draws meanwhile, and different keys give unrelated streams.
+  static Random Derived(std::uint64_t runSeed, std::string_view key);
 
   // Draws from the current world's generator.
   static int RangeInt(int minInclusive, int maxExclusive);
