@@ -349,9 +349,9 @@ def scene(game):
         {"name": "Cameras", "components": [{"type": "VirtualCameraManager",
                                             "cameras": ["Cameras/Ride", "Cameras/Clear", "Cameras/Panel"]}],
          "children": [
-             {"name": "Ride", "components": [{"type": "VirtualCamera", "priority": 99, "fieldOfView": 50,
-                                              "follow": car, "lookAt": car + "/LookAhead",
-                                              "followOffset": [0, 12, -10]}]},
+             {"name": "Ride", "components": [{"type": "VirtualCamera", "priority": 99, "fieldOfView": 55,
+                                              "follow": car, "lookAt": car + "/Ahead",
+                                              "followOffset": [0, 19, -10]}]},
              {"name": "Clear", "components": [{"type": "VirtualCamera", "priority": 0, "fieldOfView": 45,
                                                "follow": car, "lookAt": car + "/Seats",
                                                "followOffset": [4.5, 3.2, 6.0]}]},
@@ -377,8 +377,8 @@ def scene(game):
              "heartEffect": car + "/HeartEffect", "angryEffect": car + "/AngryEffect",
              "bonusCar": car + "/BonusCar", "normalCar": car + "/NormalCar"}],
          "children": [
-             {"name": "LookAhead", "position": [0, 0, 7]},
              {"name": "Seats", "position": [0, 1.2, 0]},
+             {"name": "Ahead", "position": [0, 0, 3]},
              {"name": "NormalCar", "children": normal_body() + [
                  seated("Boy", "BoyController", -0.45, car + "/NormalCar/Boy"),
                  seated("Girl", "GirlController", 0.45, car + "/NormalCar/Girl")]},

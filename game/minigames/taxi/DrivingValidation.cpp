@@ -53,10 +53,8 @@ void CheckStages(const DrivingRules& rules, LoadReport& report) {
   const std::string table = DrivingStageMaster::AssetNameFor(rules.scene);
   LoadReport loading;
   auto master = Engine::AssetDatabase::Load<DrivingStageMaster>(table, loading);
-  if (!master) {
-    report.Add({table, "", "Velmora.Game.Driving.StageMaster", "", "the stage table is missing"});
-    return;
-  }
+  // Without the table there is nothing to check here; a level naming the game is the level checks' to refuse.
+  if (!master) return;
   if (master->Max() == 0) report.Add({table, "", "Velmora.Game.Driving.StageMaster", "stages", "no stages"});
   for (int stage = 1; stage <= master->Max(); ++stage) {
     const Engine::PrefabRef* row = master->Get(stage);

@@ -32,6 +32,12 @@ inline std::shared_ptr<const DrivingStageMaster> ShippedStages(const std::string
   return Engine::AssetDatabase::Load<DrivingStageMaster>(DrivingStageMaster::AssetNameFor(scene.c_str()));
 }
 
+// The solution kept for a shipped stage (the shipped assets made the asset roots first).
+inline std::shared_ptr<const StageSolution> ShippedSolution(const std::string& scene, int stage) {
+  ShippedStages(scene);
+  return StageSolution::For(scene, stage);
+}
+
 // Every (scene, stage) shipped.
 inline std::vector<std::pair<std::string, int>> ShippedStageList() {
   std::vector<std::pair<std::string, int>> all;
