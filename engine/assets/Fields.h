@@ -149,6 +149,14 @@ class Fields {
     return *this;
   }
 
+  // A rule over the fields read together (a range, one field against another), run once an object's
+  // fields are read; it reports through ctx.ErrorAt(field, message) and leaves the values as read.
+  using Rule = std::function<void(const T&, ReadContext&)>;
+  Fields& Check(Rule rule) {
+    m_rules.push_back(std::move(rule));
+    return *this;
+  }
+
   // Takes over every field of a described base class.
   template <class Base>
     requires(std::is_base_of_v<Base, T> && Described<Base>)
@@ -162,6 +170,8 @@ class Fields {
                            [read](T& target, const Json& value, ReadContext& ctx) { read(target, value, ctx); },
                            [copy](const T& source, T& target, const CloneContext& ctx) { copy(source, target, ctx); }});
     }
+    for (auto& rule : base.m_rules)
+      m_rules.push_back([rule](const T& target, ReadContext& ctx) { rule(static_cast<const Base&>(target), ctx); });
     return *this;
   }
 
@@ -194,6 +204,7 @@ class Fields {
       }
       ctx.PopField();
     }
+    for (const auto& rule : m_rules) rule(target, ctx);
   }
   void CopyAll(const T& source, T& target, const CloneContext& ctx) const {
     for (const auto& e : m_entries) e.copy(source, target, ctx);
@@ -212,6 +223,10 @@ class Fields {
 
  private:
   std::vector<Entry> m_entries;
+  std::vector<Rule> m_rules;
+
+  template <class>
+  friend class Fields;
 };
 
 // ------------------------------------------------------------------ codecs

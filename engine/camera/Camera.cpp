@@ -90,7 +90,18 @@ void Camera::Describe(Fields<Camera>& f) {
       .Field("orthographic", &Camera::orthographic)
       .Field("orthographicSize", &Camera::orthographicSize)
       .Field("backgroundColor", &Camera::backgroundColor)
-      .Field("cullingMask", &Camera::cullingMask);
+      .Field("cullingMask", &Camera::cullingMask)
+      .Check([](const Camera& camera, ReadContext& ctx) {
+        // A lens that cannot project would show nothing and turn every screen point into NaN.
+        if (camera.orthographic) {
+          if (!(camera.orthographicSize > 0.0F)) ctx.ErrorAt("orthographicSize", "must be above 0");
+        } else if (!(camera.fieldOfView > 0.0F && camera.fieldOfView < 180.0F)) {
+          ctx.ErrorAt("fieldOfView", "must be between 0 and 180 degrees");
+        }
+        if (!(camera.nearClipPlane > 0.0F)) ctx.ErrorAt("nearClipPlane", "must be above 0");
+        if (!(camera.farClipPlane > camera.nearClipPlane))
+          ctx.ErrorAt("farClipPlane", "must be beyond the near clip plane");
+      });
 }
 
 }  // namespace Velmora::Engine

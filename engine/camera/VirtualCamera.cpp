@@ -23,7 +23,11 @@ void VirtualCamera::Describe(Fields<VirtualCamera>& f) {
       .Field("follow", &VirtualCamera::follow)
       .Field("lookAt", &VirtualCamera::lookAt)
       .Field("followOffset", &VirtualCamera::followOffset)
-      .Field("fieldOfView", &VirtualCamera::fieldOfView);
+      .Field("fieldOfView", &VirtualCamera::fieldOfView)
+      .Check([](const VirtualCamera& camera, ReadContext& ctx) {
+        if (camera.fieldOfView && !(*camera.fieldOfView > 0.0F && *camera.fieldOfView < 180.0F))
+          ctx.ErrorAt("fieldOfView", "must be between 0 and 180 degrees");
+      });
 }
 
 }  // namespace Velmora::Engine

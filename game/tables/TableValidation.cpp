@@ -46,6 +46,8 @@ void CheckLevels(LoadReport& report) {
   if (pack->masters.empty()) Problem(report, name, "masters", "the pack needs at least one level sequence");
   for (size_t m = 0; m < pack->masters.size(); ++m) {
     const auto& dates = pack->masters[m].dates;
+    if (dates.empty())
+      Problem(report, name, "masters[" + std::to_string(m) + "].dates", "a level sequence needs at least one date");
     for (size_t d = 0; d < dates.size(); ++d) {
       const std::string datePath = "masters[" + std::to_string(m) + "].dates[" + std::to_string(d) + "]";
       if (dates[d].levels.empty()) Problem(report, name, datePath + ".levels", "a date needs at least one level");
@@ -74,6 +76,7 @@ void CheckRelations(LoadReport& report) {
   auto table = LoadForCheck<RelationMaster>(RelationMaster::AssetName, report);
   if (!table) return;
   const char* name = RelationMaster::AssetName;
+  if (table->relations.empty()) Problem(report, name, "relations", "the table needs at least one relation row");
   std::set<std::string> seen;
   for (size_t i = 0; i < table->relations.size(); ++i) {
     const auto& row = table->relations[i];

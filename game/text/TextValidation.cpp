@@ -3,7 +3,6 @@
 // in every column, and every key the game uses has a row (keys named by code,
 // by text components in scenes and prefabs, by fake-reward rows, and one
 // relation-level name per relation row and for level 0).
-#include <regex>
 #include <set>
 
 #include "engine/assets/AssetDatabase.h"
@@ -84,12 +83,47 @@ std::vector<KeyUse> CollectUses() {
   return uses;
 }
 
-std::set<std::string> Placeholders(const std::string& text) {
-  static const std::regex placeholder(R"(\{(\d+)[^{}]*\})");
-  std::set<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-    found.insert((*it)[1].str());
-  return found;
+// The numbers of a text's placeholders, and what keeps it from formatting ("" when nothing does):
+// braces must pair up or be doubled, and placeholders are numbered from {0} without a gap, since the
+// game passes its arguments in order and a text asking for more shows unformatted.
+struct PlaceholderReading {
+  std::set<int> numbers;
+  std::string problem;  // the braces
+  std::string gap;      // the numbering
+};
+
+PlaceholderReading ReadPlaceholders(const std::string& text) {
+  PlaceholderReading reading;
+  for (size_t i = 0; i < text.size() && reading.problem.empty(); ++i) {
+    const char c = text[i];
+    if ((c == '{' || c == '}') && i + 1 < text.size() && text[i + 1] == c) {
+      ++i;  // a doubled brace is the brace itself
+    } else if (c == '}') {
+      reading.problem = "a lone '}' (write }} for the brace itself)";
+    } else if (c == '{') {
+      const size_t close = text.find_first_of("{}", i + 1);
+      if (close == std::string::npos || text[close] == '{') {
+        reading.problem = "an unclosed '{' (write {{ for the brace itself)";
+        break;
+      }
+      const std::string inside = text.substr(i + 1, close - i - 1);
+      const std::string number = inside.substr(0, inside.find(':'));
+      if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos)
+        reading.problem = "'{" + inside + "}' is not a numbered placeholder such as {0}";
+      else
+        reading.numbers.insert(std::stoi(number));
+      i = close;
+    }
+  }
+  if (reading.problem.empty() && !reading.numbers.empty()) {
+    for (int expected = 0; expected <= *reading.numbers.rbegin(); ++expected)
+      if (!reading.numbers.contains(expected)) {
+        reading.gap = "placeholder {" + std::to_string(*reading.numbers.rbegin()) + "} without {" +
+                          std::to_string(expected) + "}: placeholders count from {0}";
+        break;
+      }
+  }
+  return reading;
 }
 
 void CheckText(LoadReport& report) {
@@ -119,10 +153,18 @@ void CheckText(LoadReport& report) {
     if (static_cast<int>(row.texts.size()) <= chinese || row.texts[static_cast<size_t>(chinese)].empty())
       problem(at + ".texts[" + std::to_string(chinese) + "]", "the Simplified Chinese text is empty");
     if (row.texts.empty()) continue;
-    const auto english = Placeholders(row.texts[0]);
-    for (size_t c = 1; c < row.texts.size(); ++c)
-      if (!row.texts[c].empty() && Placeholders(row.texts[c]) != english)
-        problem(at + ".texts[" + std::to_string(c) + "]", "its placeholders differ from the English text's");
+    const auto english = ReadPlaceholders(row.texts[0]);
+    for (size_t c = 0; c < row.texts.size(); ++c) {
+      const auto column = c == 0 ? english : ReadPlaceholders(row.texts[c]);
+      const std::string field = at + ".texts[" + std::to_string(c) + "]";
+      if (!column.problem.empty()) {
+        problem(field, column.problem);
+        continue;
+      }
+      if (!column.gap.empty()) problem(field, column.gap);
+      if (c > 0 && !row.texts[c].empty() && english.problem.empty() && column.numbers != english.numbers)
+        problem(field, "its placeholders differ from the English text's");
+    }
   }
   for (const auto& use : CollectUses())
     if (!keys.contains(use.key))

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "game/save/DataSerializer.h"
 #include "game/save/SaveData.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -69,6 +70,9 @@ void ReadEveryProperty() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Fuzz::QuietLog();
+  // The shipped tables, as the game has them when it reads its save: skins are checked against the
+  // skin table, so without it every input would log that the table is missing.
+  Engine::AssetDatabase::Initialize({Engine::AssetDatabase::DefaultRoot()});
   return 0;
 }
 

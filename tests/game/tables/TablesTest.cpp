@@ -209,5 +209,23 @@ TEST(TableValidationTest, BrokenRowsAreNamedByFileAndField) {
   }
 }
 
+TEST(TableValidationTest, EmptyTablesAreProblemsNotSilence) {
+  // The game would log that level 1 cannot start and show no relation level.
+  AssetDatabase::Initialize({AssetDatabase::DefaultRoot(), fs::path(VELMORA_TEST_FIXTURES) / "empty_tables"});
+  Engine::LoadReport report;
+  Engine::Validation::Run(report, {StageSolutionsCheck});
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"masters[0].dates", "a level sequence needs at least one date"},
+      {"relations", "the table needs at least one relation row"},
+  };
+  for (const auto& [field, message] : expected) {
+    bool found = false;
+    for (const auto& error : report.Errors())
+      found = found || (error.field == field && error.message == message &&
+                        error.file.find("empty_tables") != std::string::npos);
+    EXPECT_TRUE(found) << field << ": " << message << "\n" << report.ToString();
+  }
+}
+
 }  // namespace
 }  // namespace Velmora::Tests

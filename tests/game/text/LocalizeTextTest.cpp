@@ -90,7 +90,12 @@ TEST(LocalizeTextTest, TheTextTableIsChecked) {
       {"data[3].texts[2]", "the Simplified Chinese text is empty"},
       {"data[4].texts[0]", "the English text is empty"},
       {"data[5].texts[2]", "its placeholders differ from the English text's"},
-      {"data[6].texts", "more columns than languages"},
+      {"data[6].texts[0]", "placeholder {99} without {0}: placeholders count from {0}"},
+      {"data[6].texts[2]", "placeholder {99} without {0}: placeholders count from {0}"},
+      {"data[7].texts[0]", "an unclosed '{' (write {{ for the brace itself)"},
+      {"data[8].texts[2]", "a lone '}' (write }} for the brace itself)"},
+      {"data[9].texts[0]", "'{coins}' is not a numbered placeholder such as {0}"},
+      {"data[11].texts", "more columns than languages"},
       {"", "no text row for key 'KEY_ONLY_CODE_KNOWS' (looked up by the game's code)"},
       {"masters[0].data[0].localizeKey", "no text row for key 'FAKE_REWARD_RING'"},
       {"relations", "no text row for key 'RELATION_0' (the name of relation level 0)"},
@@ -101,6 +106,11 @@ TEST(LocalizeTextTest, TheTextTableIsChecked) {
     for (const auto& e : report.Errors())
       found = found || (e.field == field && e.message == message && (field != "key" || e.objectPath == "Root/Label"));
     EXPECT_TRUE(found) << field << ": " << message << "\n" << report.ToString();
+  }
+  // Doubled braces are the braces themselves, and the English column's own fault is not blamed on the others.
+  for (const auto& e : report.Errors()) {
+    EXPECT_NE(e.field.rfind("data[10]", 0), 0U) << e.field << ": " << e.message;
+    EXPECT_FALSE(e.field == "data[7].texts[2]") << e.message;
   }
 }
 
