@@ -83,6 +83,26 @@ def arrow(w=48, h=128):
     return w, h, pixel
 
 
+def segment_distance(px, py, ax, ay, bx, by):
+    """Distance from a point to the segment a-b."""
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def back(size=80):
+    """A white arrow pointing left (back), drawn as three strokes with round ends."""
+    half = size * 0.07
+
+    def pixel(x, y):
+        px, py = (x + 0.5) / size, (y + 0.5) / size
+        strokes = ((0.22, 0.5, 0.8, 0.5), (0.22, 0.5, 0.48, 0.24), (0.22, 0.5, 0.48, 0.76))
+        d = min(segment_distance(px, py, *s) for s in strokes) * size - half
+        return (255, 255, 255, int(255 * coverage(d)))
+
+    return size, size, pixel
+
+
 def house(size=64):
     """The room button's mark: a white house with a door cut out."""
     def pixel(x, y):
@@ -113,6 +133,7 @@ def main():
         "result_arrow.png": arrow(),
         "result_dot.png": circle(40),
         "result_house.png": house(),
+        "result_back.png": back(),
     }
     for name, (w, h, pixel) in pictures.items():
         write_png(os.path.join(folder, name), w, h, pixel)
