@@ -273,5 +273,64 @@ TEST(KissSceneTest, AStageOutsideTheTableIsLoggedAndStageOneIsPlayed) {
   EXPECT_TRUE(log.Contains("has no stage 99"));
 }
 
+TEST(KissSceneTest, TheSwipeHintIsForStageOnesFirstPlayOnly) {
+  struct Case {
+    int stage;
+    int startLevel;
+    int level;
+    bool shown;
+  };
+  SaveSandbox sandbox;
+  TempAssets assets;
+  assets.Use();
+  for (const Case& c : {Case{1, 4, 5, true}, Case{1, 5, 5, false}, Case{2, 4, 5, false}}) {
+    World world;
+    sandbox.PointWorld(world);
+    Engine::LoadReport report;
+    ASSERT_TRUE(Engine::BuildSceneFile(world, "Kiss", report)) << report.ToString();
+    KissScene* scene = world.FindObjectOfType<KissScene>();
+    ASSERT_NE(scene, nullptr);
+    SaveData::SetStartLevel(c.startLevel);
+    SaveData::SetLevel(c.level);
+    scene->Init(c.stage);
+    EXPECT_EQ(scene->IsFirstPlay(), c.shown)
+        << "stage " << c.stage << ", start level " << c.startLevel << ", level " << c.level;
+  }
+}
+
+// --- haptics: one on a hit, one on a miss, none on a skip; and nothing after a skip, however her
+// lips move through the kiss left hanging (stage 6: her big move)
+
+struct HapticCase {
+  const char* name;
+  int stage;
+  bool skip;
+  const char* ending;
+  int impacts;
+};
+
+class KissHapticTest : public ::testing::TestWithParam<HapticCase> {};
+
+TEST_P(KissHapticTest, OneImpactForAnOutcomeOfTheFlightAndNoneForASkip) {
+  const HapticCase& c = GetParam();
+  LogCapture log;
+  Play play;
+  play.stage = c.stage;
+  play.steps = c.skip ? Json::array({Wait(0.3F), Start(), Wait(1.3F), Tap("Interface/Skip"), Wait(9.0F)})
+                      : StraightShot();
+  play.ending = StageEnding::None;
+  const auto report = PlayIt(play);
+  EXPECT_EQ(report.facts.value("ending", ""), c.ending) << report.Describe();
+  EXPECT_THAT(report.problems, ::testing::IsEmpty()) << "one ending only";
+  EXPECT_EQ(log.Count("haptic 'medium_impact'"), c.impacts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, KissHapticTest,
+                         ::testing::Values(HapticCase{"Hit", 1, false, "hit", 1},
+                                           HapticCase{"Miss", 2, false, "miss", 1},
+                                           HapticCase{"SkipInFlight", 2, true, "skip", 0},
+                                           HapticCase{"SkipWhileHerLipsMove", 6, true, "skip", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace Velmora::Tests
