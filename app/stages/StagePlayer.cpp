@@ -12,6 +12,7 @@
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/ScriptSdk.h"
+#include "engine/core/EventLog.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
@@ -72,6 +73,21 @@ std::optional<Script> ParseSteps(const Json& steps, Vector2 screen, std::string&
 }
 
 // One play: the runner, the script and what the scene reported, frame by frame.
+// Keeps the event log's history for the life of a play, from empty (event checks read it).
+class EventHistory {
+ public:
+  EventHistory() {
+    Engine::EventLog::ClearHistory();
+    Engine::EventLog::SetKeepHistory(true);
+  }
+  ~EventHistory() {
+    Engine::EventLog::SetKeepHistory(false);
+    Engine::EventLog::ClearHistory();
+  }
+  EventHistory(const EventHistory&) = delete;
+  EventHistory& operator=(const EventHistory&) = delete;
+};
+
 class StagePlay {
  public:
   StagePlay(const StageSolution& solution, const StageLine& line, const StagePlaySettings& settings)
@@ -85,6 +101,8 @@ class StagePlay {
     auto checks = ParseSteps(m_line.checks, screen, error);
     if (!checks) return Failed("its checks cannot be read: " + error);
 
+    // The play's own events, so that a line's event checks count what this play did and nothing older.
+    EventHistory history;
     TemporaryFolder save;
     Options options;
     options.headless = true;
@@ -101,7 +119,11 @@ class StagePlay {
     options.frames = static_cast<int>(kLongestPlaySeconds / m_settings.frameSeconds);
     Runner runner(options);
     ScriptSdk sdk;
-    runner.AddWorldHook([&sdk](World& world) { sdk.Install(world, ScriptSdk::Mode::Scripted, false); });
+    runner.AddWorldHook([this, &sdk](World& world) {
+      sdk.Install(world, ScriptSdk::Mode::Scripted, false);
+      for (const auto& [key, value] : m_settings.sdk)
+        if (std::string problem = sdk.Apply(key, value); !problem.empty()) m_report.problems.push_back(problem);
+    });
     runner.AddStartedHook([&](World& world) { Attach(world, std::move(*steps), sdk); });
     runner.AddFrameObserver([this](World& world) { return AfterFrame(world); });
     // Every play is a launch of its own: its world gets the start-up hooks, as the monkey's relaunches do.

@@ -55,6 +55,8 @@ struct StagePlaySettings {
   std::optional<int> screenHeight;
   float frameSeconds = 1.0F / 60.0F;
   std::vector<std::string> assetRoots;  // added after the shipped assets
+  // SDK answers set before the scene starts, as --sdk KEY=VALUE sets them ({"ISOPPO", true}).
+  std::vector<std::pair<std::string, nlohmann::json>> sdk;
   // Called once the scene has loaded with its stage, before the first frame (tests set up what it reads).
   std::function<void(Engine::World&)> started;
   // Called after every frame of the play (benchmarks time them, tests look at the world).

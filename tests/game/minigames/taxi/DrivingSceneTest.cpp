@@ -34,6 +34,7 @@ struct Play {
   StageLine line;
   std::function<void(Engine::World&, DrivingScene&, int frame)> look;
   std::function<void(Engine::World&, DrivingScene&)> started;
+  std::vector<std::pair<std::string, Engine::Json>> sdk;
 };
 
 App::StagePlayReport PlayIt(const Play& play) {
@@ -42,6 +43,7 @@ App::StagePlayReport PlayIt(const Play& play) {
   StageSolution copy = solution ? *solution : StageSolution{};
   copy.settleSeconds = 3.0F;
   App::StagePlaySettings settings;
+  settings.sdk = play.sdk;
   int frame = 0;
   settings.started = [&](Engine::World& world) {
     if (DrivingScene* scene = SceneOf(world); scene != nullptr && play.started) play.started(world, *scene);
@@ -305,6 +307,30 @@ TEST(DrivingSceneTest, TheHintShowsOnTheFirstStageOfAFirstPlayOnly) {
     };
     PlayIt(play);
     EXPECT_EQ(hint, stage == 1) << stage;
+  }
+}
+
+// TaxiToPark asks for its square ad as the level starts on OPPO, on a declined bonus elsewhere, and
+// never when the bonus video is watched.
+TEST(DrivingSceneTest, TheSquareAdComesAtTheStartOnOppoOnADeclineElsewhereAndNeverOnTheReward) {
+  struct Case {
+    const char* name;
+    bool oppo;
+    bool decline;
+    int ads;
+  };
+  for (const Case& c : {Case{"oppo, declined", true, true, 1}, Case{"oppo, watched", true, false, 1},
+                        Case{"declined", false, true, 1}, Case{"watched", false, false, 0}}) {
+    SCOPED_TRACE(c.name);
+    Play play;
+    play.scene = "TaxiToPark";
+    play.line = Steps(StageEnding::None, Engine::Json::array({Wait(0.3), c.decline ? Decline() : Take(), Wait(0.5)}));
+    play.line.checks = Engine::Json::array(
+        {{{"expect", "event"}, {"type", "sdk"}, {"data", {{"op", "ShowAd"}, {"position", "activity_win"}}}, {"equals", c.ads}}});
+    play.started = [](Engine::World&, DrivingScene& scene) { scene.playerCarCtrl.Get()->maxSpeed = 0.0F; };
+    if (c.oppo) play.sdk.emplace_back("ISOPPO", true);
+    const App::StagePlayReport report = PlayIt(play);
+    EXPECT_THAT(report.failedChecks, ::testing::IsEmpty()) << report.Describe();
   }
 }
 
