@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/stages/StagePlayer.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/level/StageSolution.h"
 #include "game/minigames/kiss/StageMaster.h"
 #include "game/tables/LevelStages.h"
+#include "tests/common/ShippedStages.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -23,45 +23,26 @@ std::shared_ptr<const StageMaster> ShippedStages() {
   return AssetDatabase::Load<StageMaster>(StageMaster::AssetName);
 }
 
-std::vector<int> StageNumbers() {
-  std::vector<int> numbers;
-  if (auto master = ShippedStages())
-    for (int stage = 1; stage <= master->Max(); ++stage) numbers.push_back(stage);
-  return numbers;
-}
-
-std::shared_ptr<const StageSolution> SolutionOf(int stage) {
-  ShippedStages();
-  auto solution = StageSolution::For("Kiss", stage);
-  if (!solution) ADD_FAILURE() << "stage " << stage << " has no solution";
-  return solution;
-}
-
 class ShippedKissStage : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedKissStage, TheSolutionLandsTheKissOnHerLips) {
-  auto solution = SolutionOf(GetParam());
+  auto solution = ShippedSolution("Kiss", GetParam());
   ASSERT_TRUE(solution);
-  const App::StagePlayReport report = App::StagePlayer::Play(*solution, solution->solution);
-  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
+  const App::StagePlayReport report = ExpectSolutionClears(*solution);
   EXPECT_EQ(report.facts.value("touched", ""), "Target") << report.Describe();
-  EXPECT_THAT(report.Mismatches(solution->solution), ::testing::IsEmpty()) << report.Describe();
 }
 
 TEST_P(ShippedKissStage, EveryLosingLineMissesHerLips) {
-  auto solution = SolutionOf(GetParam());
+  auto solution = ShippedSolution("Kiss", GetParam());
   ASSERT_TRUE(solution);
-  ASSERT_FALSE(solution->losing.empty());
-  for (const StageLine& line : solution->losing) {
-    const App::StagePlayReport report = App::StagePlayer::Play(*solution, line);
-    EXPECT_EQ(report.ending, StageEnding::GameOver) << line.name << ": " << report.Describe();
-    EXPECT_NE(report.facts.value("touched", ""), "Target") << line.name << ": " << report.Describe();
-    EXPECT_THAT(report.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << report.Describe();
+  const auto reports = ExpectLosingLinesLose(*solution);
+  for (size_t i = 0; i < reports.size(); ++i) {
+    EXPECT_EQ(reports[i].ending, StageEnding::GameOver) << solution->losing[i].name << ": " << reports[i].Describe();
+    EXPECT_NE(reports[i].facts.value("touched", ""), "Target") << solution->losing[i].name;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedKissStage, ::testing::ValuesIn(StageNumbers()),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedKissStage, ::testing::ValuesIn(ShippedStageNumbers("Kiss")), StageTestName);
 
 TEST(KissStageTableTest, EveryStageHasItsOwnSolutionAndTheLevelChecksReadTheSameCount) {
   auto master = ShippedStages();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/stages/StagePlayer.h"
+#include "tests/common/ShippedStages.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/level/StageSolution.h"
 #include "game/minigames/pick_flower/StageMaster.h"
@@ -35,22 +35,14 @@ std::vector<int> StageNumbers() {
 class ShippedFlowerStage : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedFlowerStage, TheSolutionClearsItAndEveryLosingLineLosesIt) {
-  ShippedStages();
-  auto solution = StageSolution::For("PickFlower", GetParam());
-  ASSERT_TRUE(solution) << "stage " << GetParam() << " has no solution";
-  const App::StagePlayReport cleared = App::StagePlayer::Play(*solution, solution->solution);
-  EXPECT_EQ(cleared.ending, StageEnding::Clear) << cleared.Describe();
-  EXPECT_THAT(cleared.Mismatches(solution->solution), ::testing::IsEmpty()) << cleared.Describe();
-  ASSERT_FALSE(solution->losing.empty());
-  for (const StageLine& line : solution->losing) {
-    const App::StagePlayReport report = App::StagePlayer::Play(*solution, line);
-    EXPECT_EQ(report.ending, StageEnding::GameOver) << line.name << ": " << report.Describe();
-    EXPECT_THAT(report.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << report.Describe();
-  }
+  auto solution = ShippedSolution("PickFlower", GetParam());
+  ASSERT_TRUE(solution);
+  ExpectSolutionClears(*solution);
+  ExpectLosingLinesLose(*solution);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedFlowerStage, ::testing::ValuesIn(StageNumbers()),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedFlowerStage, ::testing::ValuesIn(ShippedStageNumbers("PickFlower")),
+                         StageTestName);
 
 TEST(PickFlowerStageTableTest, RowsOfTwoToFiveWithHerWishLeftMiddleAndRight) {
   auto master = ShippedStages();

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/stages/StagePlayer.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/level/StageSolution.h"
 #include "game/minigames/pour_drinks/StageMaster.h"
 #include "game/tables/LevelStages.h"
+#include "tests/common/ShippedStages.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -24,36 +24,23 @@ std::shared_ptr<const StageMaster> ShippedStages() {
   return AssetDatabase::Load<StageMaster>(StageMaster::AssetName);
 }
 
-std::vector<int> StageNumbers() {
-  std::vector<int> numbers;
-  if (auto master = ShippedStages())
-    for (int stage = 1; stage <= master->Max(); ++stage) numbers.push_back(stage);
-  return numbers;
-}
-
 class ShippedPourStage : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedPourStage, TheSolutionClearsItAndEveryLosingLineLosesItWithTwoSeeds) {
-  ShippedStages();
-  auto solution = StageSolution::For("PourDrinks", GetParam());
-  ASSERT_TRUE(solution) << "stage " << GetParam() << " has no solution";
-  ASSERT_FALSE(solution->losing.empty());
+  auto solution = ShippedSolution("PourDrinks", GetParam());
+  ASSERT_TRUE(solution);
   for (unsigned long long seed : {1ULL, 7ULL}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     App::StagePlaySettings settings;
     settings.seed = seed;
-    const App::StagePlayReport cleared = App::StagePlayer::Play(*solution, solution->solution, settings);
-    EXPECT_EQ(cleared.ending, StageEnding::Clear) << "seed " << seed << ": " << cleared.Describe();
-    EXPECT_THAT(cleared.Mismatches(solution->solution), ::testing::IsEmpty()) << cleared.Describe();
-    for (const StageLine& line : solution->losing) {
-      const App::StagePlayReport report = App::StagePlayer::Play(*solution, line, settings);
-      EXPECT_EQ(report.ending, StageEnding::GameOver) << line.name << ", seed " << seed << ": " << report.Describe();
-      EXPECT_THAT(report.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << report.Describe();
-    }
+    ExpectSolutionClears(*solution, settings);
+    for (const auto& report : ExpectLosingLinesLose(*solution, settings))
+      EXPECT_EQ(report.ending, StageEnding::GameOver) << report.Describe();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedPourStage, ::testing::ValuesIn(StageNumbers()),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedPourStage, ::testing::ValuesIn(ShippedStageNumbers("PourDrinks")),
+                         StageTestName);
 
 TEST(PourDrinksStageTableTest, EightRisingStagesInTheLevelTable) {
   auto master = ShippedStages();

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/stages/StagePlayer.h"
+#include "tests/common/ShippedStages.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/level/StageSolution.h"
 #include "game/minigames/talk/StageMaster.h"
@@ -14,47 +14,20 @@ namespace Velmora::Tests {
 namespace {
 
 using namespace Velmora::Game::Talk;
-using Engine::AssetDatabase;
 
-std::vector<int> StageNumbers() {
-  AssetDatabase::Initialize({AssetDatabase::DefaultRoot()});
-  std::vector<int> numbers;
-  if (auto master = AssetDatabase::Load<StageMaster>(StageMaster::AssetName))
-    for (int stage = 1; stage <= master->Max(); ++stage) numbers.push_back(stage);
-  return numbers;
+class ShippedTalkStage : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedTalkStage, TheSolutionClearsItAndEveryLosingLineLosesIt) {
+  auto solution = ShippedSolution("Talk", GetParam());
+  ASSERT_TRUE(solution);
+  ExpectSolutionClears(*solution);
+  ExpectLosingLinesLose(*solution);
 }
 
-class ShippedTalkStage : public ::testing::TestWithParam<int> {
- protected:
-  std::shared_ptr<const StageSolution> Solution() const {
-    AssetDatabase::Initialize({AssetDatabase::DefaultRoot()});
-    return StageSolution::For("Talk", GetParam());
-  }
-};
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTalkStage, ::testing::ValuesIn(ShippedStageNumbers("Talk")),
+                         StageTestName);
 
-TEST_P(ShippedTalkStage, TheSolutionClearsIt) {
-  auto solution = Solution();
-  ASSERT_TRUE(solution) << "stage " << GetParam() << " has no solution";
-  const App::StagePlayReport report = App::StagePlayer::Play(*solution, solution->solution);
-  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
-  EXPECT_THAT(report.Mismatches(solution->solution), ::testing::IsEmpty()) << report.Describe();
-}
-
-TEST_P(ShippedTalkStage, EveryLosingLineLosesIt) {
-  auto solution = Solution();
-  ASSERT_TRUE(solution) << "stage " << GetParam() << " has no solution";
-  ASSERT_FALSE(solution->losing.empty());
-  for (const StageLine& line : solution->losing) {
-    const App::StagePlayReport report = App::StagePlayer::Play(*solution, line);
-    EXPECT_EQ(report.ending, StageEnding::GameOver) << line.name << ": " << report.Describe();
-    EXPECT_THAT(report.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << report.Describe();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTalkStage, ::testing::ValuesIn(StageNumbers()),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
-
-TEST(TalkStageTable, ShipsAtLeastFiveStages) { EXPECT_GE(StageNumbers().size(), 5U); }
+TEST(TalkStageTable, ShipsAtLeastFiveStages) { EXPECT_GE(ShippedStageNumbers("Talk").size(), 5U); }
 
 }  // namespace
 }  // namespace Velmora::Tests

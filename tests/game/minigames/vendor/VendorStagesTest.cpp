@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "app/stages/StagePlayer.h"
+#include "tests/common/ShippedStages.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/World.h"
@@ -36,21 +36,14 @@ std::vector<int> StageNumbers() {
 class ShippedVendorStage : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedVendorStage, TheBlueDrinkClearsItAndEveryOtherDrinkLosesIt) {
-  ShippedStages();
-  auto solution = StageSolution::For("Vendor", GetParam());
-  ASSERT_TRUE(solution) << "stage " << GetParam() << " has no solution";
-  const App::StagePlayReport cleared = App::StagePlayer::Play(*solution, solution->solution);
-  EXPECT_EQ(cleared.ending, StageEnding::Clear) << cleared.Describe();
-  EXPECT_THAT(cleared.Mismatches(solution->solution), ::testing::IsEmpty()) << cleared.Describe();
-  EXPECT_FALSE(solution->losing.empty());
-  for (const StageLine& line : solution->losing) {
-    const App::StagePlayReport lost = App::StagePlayer::Play(*solution, line);
-    EXPECT_EQ(lost.ending, StageEnding::GameOver) << line.name << ": " << lost.Describe();
-    EXPECT_THAT(lost.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << lost.Describe();
-  }
+  auto solution = ShippedSolution("Vendor", GetParam());
+  ASSERT_TRUE(solution);
+  ExpectSolutionClears(*solution);
+  ExpectLosingLinesLose(*solution);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedVendorStage, ::testing::ValuesIn(StageNumbers()));
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedVendorStage, ::testing::ValuesIn(ShippedStageNumbers("Vendor")),
+                         StageTestName);
 
 // The stages grow harder: more buttons each time (two to eight), the blue drink not always in the
 // same place, and from the third stage wrong drinks that repeat.
