@@ -8,9 +8,11 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/input/sdl/SdlRumble.h"
+#include "engine/render/SceneFade.h"
 #include "engine/ui/EventSystem.h"
-#include "game/save/DataSerializer.h"
+#include "engine/ui/UiFeedback.h"
 #include "game/flow/GameManager.h"
+#include "game/save/DataSerializer.h"
 #include "game/save/SaveFaults.h"
 #include "platform/desktop/DesktopPlatform.h"
 
@@ -52,6 +54,9 @@ bool Runner::Start() {
     if (auto fault = SaveFaults::Parse(m_options.saveFault, error)) SaveFaults::Inject(*fault);
   }
   m_world->GetSystem<EventSystem>();  // pointer events reach scene objects even in scenes without a canvas
+  // Scene changes are shown built and faded; taps and panels are told to the sound player.
+  m_world->GetSystem<SceneFade>();
+  m_world->GetSystem<UiFeedback>();
   m_world->GetRandom().Seed(m_options.seed.value_or(static_cast<unsigned long long>(std::random_device{}())));
 
   LoadReport sdkErrors;

@@ -94,8 +94,10 @@ void World::RegisterComponent(Component& component) {
 }
 
 void World::OnParentChanged(GameObject& object) {
-  if (IsActivationSuspended()) m_activationBacklog.emplace_back(&object);
-  else RefreshActivation(object);
+  if (IsActivationSuspended())
+    m_activationBacklog.emplace_back(&object);
+  else
+    RefreshActivation(object);
 }
 
 void World::ResumeActivation() {
@@ -265,8 +267,10 @@ void World::ProcessDestructions() {
   std::vector<PendingDestroy> due;
   std::vector<PendingDestroy> later;
   for (auto& pending : m_pendingDestroys) {
-    if (pending.dueTime <= m_time.time + 1e-6F) due.push_back(std::move(pending));
-    else later.push_back(std::move(pending));
+    if (pending.dueTime <= m_time.time + 1e-6F)
+      due.push_back(std::move(pending));
+    else
+      later.push_back(std::move(pending));
   }
   m_pendingDestroys = std::move(later);
   for (auto& pending : due)
@@ -320,8 +324,8 @@ void World::DestroyObjectTree(GameObject& root) {
   for (auto& object : tree) {
     for (const auto& c : object->m_components) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && b->m_listIndex >= 0 &&
-                                                        b->m_listIndex < static_cast<int>(m_behaviours.size()) &&
-                                                        m_behaviours[static_cast<size_t>(b->m_listIndex)] == b)
+                                                       b->m_listIndex < static_cast<int>(m_behaviours.size()) &&
+                                                       m_behaviours[static_cast<size_t>(b->m_listIndex)] == b)
         m_behaviours[static_cast<size_t>(b->m_listIndex)] = nullptr;
       c->MarkDestroyed();
     }
@@ -390,6 +394,7 @@ bool World::LoadSceneNow(const std::string& name) {
   std::erase_if(m_pendingDestroys, [](const PendingDestroy& p) { return p.target.expired(); });
   m_activeScene = name;
   ++m_sceneLoadCount;
+  m_sceneLoadFrame = m_time.frameCount;
   SuspendActivation();
   bool built = false;
   try {

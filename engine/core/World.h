@@ -88,6 +88,8 @@ class World {
   int AddSceneLoadedListener(std::function<void(const std::string&)> listener);
   void RemoveSceneLoadedListener(int id);
   int SceneLoadCount() const { return m_sceneLoadCount; }
+  // The frame count when the current scene was loaded (its objects woke at the end of that frame).
+  int SceneLoadFrame() const { return m_sceneLoadFrame; }
 
   // True while the world is being torn down (its objects' OnDisable and OnDestroy run then).
   bool IsShuttingDown() const { return m_shuttingDown; }
@@ -159,6 +161,7 @@ class World {
   std::string m_activeScene;
   std::string m_pendingScene;
   int m_sceneLoadCount = 0;
+  int m_sceneLoadFrame = 0;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> m_sceneLoadedListeners;
   int m_nextListenerId = 1;
   Time m_time;

@@ -1,5 +1,6 @@
 // Primitive meshes are built smooth (each vertex with its outward normal),
-// oriented so that every triangle faces outwards, then split flat.
+// oriented so that every triangle faces outwards, then split flat; the
+// smooth sphere and capsule keep their shared normals and are finer.
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
@@ -59,6 +60,13 @@ void MeshData::RecalculateBounds() {
   }
 }
 
+namespace {
+std::uint64_t NewMeshId() {
+  static std::atomic<std::uint64_t> nextId{1};
+  return nextId++;
+}
+}  // namespace
+
 void MeshData::MakeFlat() {
   MeshData flat;
   flat.positions.reserve(indices.size());
@@ -80,8 +88,7 @@ void MeshData::MakeFlat() {
     }
   }
   flat.RecalculateBounds();
-  static std::atomic<std::uint64_t> nextId{1};
-  flat.id = nextId++;
+  flat.id = NewMeshId();
   *this = std::move(flat);
 }
 
@@ -111,8 +118,13 @@ struct Builder {
     Triangle(a, b, c);
     Triangle(a, c, d);
   }
-  MeshData Finish() {
-    mesh.MakeFlat();
+  MeshData Finish(bool smooth = false) {
+    if (smooth) {
+      mesh.RecalculateBounds();
+      mesh.id = NewMeshId();
+    } else {
+      mesh.MakeFlat();
+    }
     return std::move(mesh);
   }
 };
@@ -193,23 +205,25 @@ void HemisphereRings(std::vector<Ring>& rings, float radius, float centreY, bool
 
 constexpr int kSegments = 20;
 
-MeshData BuildSphere() {
+constexpr int kSmoothSegments = 32;
+
+MeshData BuildSphere(int segments = kSegments, int steps = 7, bool smooth = false) {
   Builder b;
   std::vector<Ring> rings;
-  HemisphereRings(rings, 0.5F, 0.0F, false, 7, 0.0F, 0.5F);
+  HemisphereRings(rings, 0.5F, 0.0F, false, steps, 0.0F, 0.5F);
   rings.pop_back();  // the equator comes again with the upper half
-  HemisphereRings(rings, 0.5F, 0.0F, true, 7, 0.5F, 1.0F);
-  Revolve(b, rings, kSegments);
-  return b.Finish();
+  HemisphereRings(rings, 0.5F, 0.0F, true, steps, 0.5F, 1.0F);
+  Revolve(b, rings, segments);
+  return b.Finish(smooth);
 }
 
-MeshData BuildCapsule() {
+MeshData BuildCapsule(int segments = kSegments, int steps = 5, bool smooth = false) {
   Builder b;
   std::vector<Ring> rings;
-  HemisphereRings(rings, 0.5F, -0.5F, false, 5, 0.0F, 0.25F);
-  HemisphereRings(rings, 0.5F, 0.5F, true, 5, 0.75F, 1.0F);
-  Revolve(b, rings, kSegments);
-  return b.Finish();
+  HemisphereRings(rings, 0.5F, -0.5F, false, steps, 0.0F, 0.25F);
+  HemisphereRings(rings, 0.5F, 0.5F, true, steps, 0.75F, 1.0F);
+  Revolve(b, rings, segments);
+  return b.Finish(smooth);
 }
 
 MeshData BuildCylinder() {
@@ -243,8 +257,14 @@ MeshData BuildQuad() {
 }  // namespace
 
 const MeshData& PrimitiveMesh(PrimitiveType type) {
-  static const std::array<MeshData, 6> meshes{BuildBox(),      BuildSphere(), BuildCapsule(),
-                                              BuildCylinder(), BuildPlane(),  BuildQuad()};
+  static const std::array<MeshData, 8> meshes{BuildBox(),
+                                              BuildSphere(),
+                                              BuildCapsule(),
+                                              BuildCylinder(),
+                                              BuildPlane(),
+                                              BuildQuad(),
+                                              BuildSphere(kSmoothSegments, 12, true),
+                                              BuildCapsule(kSmoothSegments, 8, true)};
   return meshes.at(static_cast<size_t>(type));
 }
 

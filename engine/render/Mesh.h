@@ -2,8 +2,9 @@
 // stages from (box, sphere, capsule, cylinder, plane, quad), and small mesh
 // assets authored as data. Meshes are plain CPU data here; the GL backend
 // uploads them. Triangles are clockwise seen from the front (the world is
-// left-handed), and every mesh is flat-shaded: each triangle has its own
-// vertices carrying the face normal.
+// left-handed), and meshes are flat-shaded (each triangle has its own
+// vertices carrying the face normal) except the smooth sphere and capsule,
+// finer and with shared outward normals, for rounded figures seen close.
 #pragma once
 
 #include <array>
@@ -24,7 +25,7 @@ Bounds TransformBounds(const Bounds& bounds, const Matrix4& matrix);
 // Distance along the ray to the box (0 from inside), or nullopt when it misses.
 std::optional<float> IntersectRay(const Bounds& bounds, const Ray& ray);
 
-enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Quad };
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Quad, SmoothSphere, SmoothCapsule };
 
 struct MeshData {
   std::vector<Vector3> positions;
@@ -44,7 +45,8 @@ struct MeshData {
 // The shared mesh of a primitive, built once. Sizes follow the usual
 // conventions: box 1 x 1 x 1, sphere of diameter 1, capsule and cylinder of
 // height 2 and radius 0.5 along Y, plane 10 x 10 facing +Y, quad 1 x 1 in XY
-// facing -Z (towards a camera that looks along +Z).
+// facing -Z (towards a camera that looks along +Z); the smooth sphere and
+// capsule have the sizes of the sphere and the capsule.
 const MeshData& PrimitiveMesh(PrimitiveType type);
 
 // A mesh authored as data: { "type": "Mesh", "positions": [[x,y,z], ...],
@@ -85,5 +87,6 @@ struct FieldCodec<MeshRef> {
 
 template <>
 struct Velmora::Engine::EnumNames<Velmora::Engine::PrimitiveType> {
-  static constexpr std::array names{"Box", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"};
+  static constexpr std::array names{"Box",   "Sphere", "Capsule",      "Cylinder",
+                                    "Plane", "Quad",   "SmoothSphere", "SmoothCapsule"};
 };

@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiFeedback.h"
 
 namespace Velmora::Engine {
 
@@ -8,6 +10,7 @@ VELMORA_REGISTER_COMPONENT(Button, "Button");
 
 void Button::Click() {
   if (!IsInteractable()) return;
+  if (UiFeedback* feedback = UiFeedback::Of(World::CurrentOrNull())) feedback->NotifyClick();
   m_onClick.OnNext(Unit{});
 }
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <functional>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PanelPop.h"
+#include "engine/ui/Pulse.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace Velmora::Engine {
@@ -29,6 +34,47 @@ void Visit(const GameObject& object, const std::function<void(const GameObject&)
   if (object.IsDestroyPending() || !object.ActiveInHierarchy()) return;
   visit(object);
   for (const Transform* child : object.GetTransform().Children()) Visit(child->GetGameObject(), visit);
+}
+
+// What the objects above a graphic do to its look as it is drawn.
+struct DrawEffect {
+  Matrix4 transform{1.0F};
+  float alpha = 1.0F;
+  const GameObject* popContent = nullptr;  // the part of a popping panel still to be scaled
+  float popScale = 1.0F;
+};
+
+Matrix4 ScaleAbout(const GameObject& object, float scale) {
+  const RectTransform* rect = object.GetComponent<RectTransform>();
+  if (rect == nullptr || scale == 1.0F) return Matrix4(1.0F);
+  const auto corners = rect->WorldCorners();
+  const Vector3 centre = (corners[0] + corners[2]) * 0.5F;
+  return glm::translate(Matrix4(1.0F), centre) * glm::scale(Matrix4(1.0F), Vector3(scale, scale, 1.0F)) *
+         glm::translate(Matrix4(1.0F), -centre);
+}
+
+void VisitDrawn(const GameObject& object, DrawEffect effect, float now,
+                const std::function<void(const GameObject&, const DrawEffect&)>& visit) {
+  if (object.IsDestroyPending()) return;
+  const PanelPop* pop = object.GetComponent<PanelPop>();
+  if (!object.ActiveSelf() && (pop == nullptr || !pop->IsLeaving(now))) return;
+  if (pop != nullptr) {
+    const PanelPop::Look look = pop->LookAt(now);
+    effect.alpha *= look.alpha;
+    effect.popContent = &pop->ContentObject();
+    effect.popScale = look.scale;
+  }
+  if (effect.popContent == &object) {
+    effect.transform = effect.transform * ScaleAbout(object, effect.popScale);
+    effect.popContent = nullptr;
+  }
+  for (const Pulse* beat : object.GetComponents<Pulse>())
+    if (beat->Enabled()) effect.transform = effect.transform * ScaleAbout(object, beat->ScaleAt(now));
+  for (const Selectable* control : object.GetComponents<Selectable>())
+    if (control->Enabled()) effect.transform = effect.transform * ScaleAbout(object, control->DrawScale());
+  visit(object, effect);
+  for (const Transform* child : object.GetTransform().Children())
+    VisitDrawn(child->GetGameObject(), effect, now, visit);
 }
 
 }  // namespace
@@ -83,13 +129,23 @@ std::vector<Graphic*> CanvasSystem::GraphicsInDrawOrder() const {
 }
 
 std::vector<UIDrawItem> CanvasSystem::BuildDrawList() const {
+  std::vector<std::pair<Graphic*, DrawEffect>> drawn;
+  const float now = m_world.GetTime().unscaledTime;
+  for (Canvas* canvas : RootCanvases()) {
+    VisitDrawn(canvas->GetGameObject(), {}, now, [&](const GameObject& object, const DrawEffect& effect) {
+      for (Graphic* g : object.GetComponents<Graphic>())
+        if (g->Enabled() && g->IsDrawn()) drawn.emplace_back(g, effect);
+    });
+  }
   std::vector<UIDrawItem> items;
-  for (Graphic* g : GraphicsInDrawOrder()) {
+  for (const auto& [g, effect] : drawn) {
     UIDrawItem item;
+    item.transform = effect.transform;
     item.graphic = g;
     item.canvas = &g->GetCanvas()->RootCanvas();
     item.corners = g->GetRectTransform().WorldCorners();
     item.color = g->EffectiveColor();
+    item.color.a *= effect.alpha;
     item.masks = g->ClippingMasks();
     item.isMask = g->IsMask();
     if (item.isMask) {

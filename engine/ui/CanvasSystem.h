@@ -27,6 +27,9 @@ struct UIDrawItem {
   std::vector<const Graphic*> masks;  // masks that clip it, outermost first
   bool isMask = false;                // it writes the clip shape for its children
   bool visible = true;                // false for a mask's graphic with showMaskGraphic off
+  // How the renderer moves the graphic's pixels after placing it: a popping panel or a pressed
+  // button scales about its centre (the identity for everything else).
+  Matrix4 transform{1.0F};
 };
 
 class CanvasSystem final : public EngineSystem {
@@ -46,6 +49,8 @@ class CanvasSystem final : public EngineSystem {
   // Enabled graphics on active objects of the enabled canvases, in drawing
   // order: the last is the topmost.
   std::vector<Graphic*> GraphicsInDrawOrder() const;
+  // The graphics with their look: colours as their groups fade them, panels popping in and
+  // out (a panel on its way out is drawn although it is inactive) and pressed controls.
   std::vector<UIDrawItem> BuildDrawList() const;
 
  private:

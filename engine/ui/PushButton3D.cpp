@@ -3,7 +3,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiFeedback.h"
 
 namespace Velmora::Engine {
 
@@ -49,6 +51,8 @@ void PushButton3D::PushDown() {
   const float length = glm::length(pressDirection);
   const Vector3 direction = length > 1e-6F ? pressDirection / length : Vector3(0.0F, 0.0F, 1.0F);
   MoveCap(m_rest + direction * pressDepth, pressedColor);
+  // A key sounds as it goes down, as the interface's buttons do as they click.
+  if (UiFeedback* feedback = UiFeedback::Of(World::CurrentOrNull())) feedback->NotifyClick();
   m_pushed.OnNext({Ref<GameObject>(&GetGameObject()), State::Pressed});
 }
 

@@ -11,7 +11,8 @@ void Selectable::Describe(Fields<Selectable>& f) {
   f.Field("interactable", &Selectable::interactable)
       .Field("transition", &Selectable::transition)
       .Field("colors", &Selectable::colors)
-      .Field("targetGraphic", &Selectable::targetGraphic);
+      .Field("targetGraphic", &Selectable::targetGraphic)
+      .Field("pressedScale", &Selectable::pressedScale);
 }
 
 bool Selectable::IsInteractable() const {

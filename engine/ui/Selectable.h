@@ -6,7 +6,10 @@
 // interactable, else Pressed while a press that began on it is held over
 // it, Highlighted while the pointer is over it, else Normal. With the
 // ColorTint transition the target graphic is tinted with the state's colour
-// (times colorMultiplier); its own colour stays as authored.
+// (times colorMultiplier); its own colour stays as authored. While pressed it
+// is also drawn at `pressedScale` about its centre (0.95: the control gives
+// under the finger); only the picture shrinks, never its rectangle, so what
+// the pointer hits and what the layout sees stay as they are.
 #pragma once
 
 #include "engine/assets/Fields.h"
@@ -44,12 +47,15 @@ class Selectable : public Behaviour,
   SelectableTransition transition = SelectableTransition::ColorTint;
   ColorBlock colors;
   Ref<Graphic> targetGraphic;  // the graphic on the same object when not set
+  float pressedScale = 0.95F;  // 1 for a control that must not move
 
   static void Describe(Fields<Selectable>& f);
 
   bool IsInteractable() const;
   void SetInteractable(bool value);
   SelectionState CurrentState() const;
+  // The scale the control is drawn at now: pressedScale while pressed, else 1.
+  float DrawScale() const { return CurrentState() == SelectionState::Pressed ? pressedScale : 1.0F; }
 
   void Awake() override;
   void OnEnable() override;

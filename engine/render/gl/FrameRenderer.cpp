@@ -1,9 +1,12 @@
 #include "engine/render/gl/FrameRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/SceneFade.h"
 
 namespace Velmora::Engine::Gl {
 
@@ -12,7 +15,17 @@ FrameRenderer::~FrameRenderer() = default;
 
 FrameStats FrameRenderer::Render(World& world, int width, int height) {
   FrameStats stats;
-  if (!m_frame.Resize(width, height)) return stats;
+  const SceneFade* fade = world.FindSystem<SceneFade>();
+  const bool ownPicture = fade != nullptr && m_pictureOf == fade->Serial() && m_frame.Width() == std::max(width, 1) &&
+                          m_frame.Height() == std::max(height, 1);
+  // A scene whose objects have not run their first frame yet is not shown: the last picture stays.
+  if (ownPicture && !fade->IsSceneReady()) return m_last;
+  if (fade == nullptr || !ownPicture) {
+    m_cover.Drop();
+  } else if (fade->LoadCount() != m_pictureLoad) {
+    m_cover.Keep(m_frame);
+  }
+  if (!m_frame.Resize(width, height, m_samples)) return stats;
   m_frame.Bind();
   const Lighting lighting = Lighting::Of(world);
   stats.drawCalls += m_scene.DrawBackground(lighting);
@@ -28,7 +41,15 @@ FrameStats FrameRenderer::Render(World& world, int width, int height) {
   }
   stats.uiDrawCalls = m_ui.Draw(world, m_frame.Width(), m_frame.Height());
   stats.drawCalls += stats.uiDrawCalls;
+  if (fade != nullptr && m_cover.HasPicture()) {
+    const float cover = fade->CoverAlpha();
+    stats.drawCalls += m_cover.Draw(cover);
+    if (cover <= 0.0F) m_cover.Drop();
+  }
+  m_pictureOf = fade != nullptr ? fade->Serial() : 0;
+  m_pictureLoad = fade != nullptr ? fade->LoadCount() : -1;
   for (auto& pass : m_passes) stats.drawCalls += pass(world, m_frame.Width(), m_frame.Height());
+  m_frame.Resolve();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   m_last = stats;
   return stats;

@@ -86,8 +86,9 @@ UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::AppendQuad(const Matrix4& toWorld, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
                             const Color& color, Mode mode) {
-  const Vector2 corners[4] = {ToWorld(toWorld, min), ToWorld(toWorld, {min.x, max.y}), ToWorld(toWorld, max),
-                              ToWorld(toWorld, {max.x, min.y})};
+  const Matrix4 placed = m_post * toWorld;
+  const Vector2 corners[4] = {ToWorld(placed, min), ToWorld(placed, {min.x, max.y}), ToWorld(placed, max),
+                              ToWorld(placed, {max.x, min.y})};
   const Vector2 uvs[4] = {uvMin, {uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}};
   for (int index : {0, 1, 2, 0, 2, 3})
     m_vertices.push_back({corners[index].x, corners[index].y, uvs[index].x, uvs[index].y, color.r, color.g, color.b,
@@ -139,8 +140,10 @@ void UiRenderer::AppendGlyphs(const UIDrawItem& item, float frameScale) {
 
 GLuint UiRenderer::AppendGeometry(const UIDrawItem& item, float frameScale) {
   const Graphic& graphic = *item.graphic;
+  // A popping panel or a pressed button: every quad below goes through it (AppendQuad too).
+  m_post = item.transform;
   if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-    const Matrix4 toWorld = graphic.GetTransform().LocalToWorldMatrix();
+    const Matrix4 toWorld = m_post * graphic.GetTransform().LocalToWorldMatrix();
     const bool hasPicture = !image->PictureName().empty();
     std::shared_ptr<const Picture> picture = hasPicture ? Pictures::Load(image->PictureName()) : nullptr;
     std::vector<UIVertex> geometry = image->FilledGeometry();

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
+
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlyphTexture.h"
@@ -62,6 +64,7 @@ class UiRenderer {
   std::vector<Vertex> m_vertices;
   std::vector<Command> m_commands;
   int m_drawCalls = 0;
+  Matrix4 m_post{1.0F};  // the draw item's own transform, in screen units
 };
 
 }  // namespace Velmora::Engine::Gl

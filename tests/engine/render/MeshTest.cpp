@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -66,6 +67,43 @@ INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveMeshTest,
                          [](const auto& info) {
                            return std::string(EnumNames<PrimitiveType>::names[static_cast<size_t>(info.param.type)]);
                          });
+
+// The rounded figures: the sizes of the sphere and the capsule, triangles still facing out, and
+// one outward unit normal per shared vertex (so light shades across faces instead of per facet).
+TEST(SmoothPrimitiveMeshTest, SmoothSphereAndCapsuleShareOutwardNormalsAtTheSizesOfTheFlatOnes) {
+  const struct {
+    PrimitiveType smooth;
+    PrimitiveType flat;
+  } cases[] = {{PrimitiveType::SmoothSphere, PrimitiveType::Sphere},
+               {PrimitiveType::SmoothCapsule, PrimitiveType::Capsule}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(EnumNames<PrimitiveType>::names[static_cast<size_t>(c.smooth)]);
+    const MeshData& mesh = PrimitiveMesh(c.smooth);
+    const MeshData& flat = PrimitiveMesh(c.flat);
+    ASSERT_EQ(mesh.normals.size(), mesh.positions.size());
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(mesh.bounds.Size()[axis], flat.bounds.Size()[axis], 1e-4F);
+    EXPECT_GT(mesh.TriangleCount(), flat.TriangleCount()) << "finer than the flat one";
+    // Device caches tell meshes apart by their id.
+    EXPECT_NE(mesh.id, 0U);
+    EXPECT_NE(mesh.id, flat.id);
+    EXPECT_NE(PrimitiveMesh(PrimitiveType::SmoothSphere).id, PrimitiveMesh(PrimitiveType::SmoothCapsule).id);
+    // Shared: fewer vertices than three per triangle.
+    EXPECT_LT(mesh.positions.size(), mesh.indices.size() / 2);
+    for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+      const Vector3 a = mesh.positions[mesh.indices[t]];
+      const Vector3 b = mesh.positions[mesh.indices[t + 1]];
+      const Vector3 cc = mesh.positions[mesh.indices[t + 2]];
+      EXPECT_GT(glm::dot(glm::cross(b - a, cc - a), (a + b + cc) / 3.0F), 0.0F) << "triangle " << t / 3;
+    }
+    for (size_t v = 0; v < mesh.positions.size(); ++v) {
+      EXPECT_NEAR(glm::length(mesh.normals[v]), 1.0F, 1e-4F);
+      // Outward: along the point's direction from the axis (the capsule's) or the centre (the sphere's).
+      Vector3 from = mesh.positions[v];
+      if (c.smooth == PrimitiveType::SmoothCapsule) from.y -= std::clamp(from.y, -0.5F, 0.5F);
+      EXPECT_NEAR(glm::dot(mesh.normals[v], glm::normalize(from)), 1.0F, 1e-3F) << "vertex " << v;
+    }
+  }
+}
 
 TEST(BoundsTest, TransformedBoxAndRayHits) {
   const Bounds unit{{0, 0, 0}, {0.5F, 0.5F, 0.5F}};
