@@ -2,6 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/rx/Disposable.h"
+#include "engine/ui/UiFeedback.h"
 #include "game/save/SaveData.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::SoundsManager, "SoundsManager")
@@ -24,6 +27,10 @@ void SoundsManager::Awake() {
   }
   Kept().Reset(this);
   Engine::DontDestroyOnLoad(&GetGameObject());
+  // Every tap on a button answers with the click (a click still sounding is not restarted).
+  Engine::UiFeedback& feedback = Engine::World::Current().GetSystem<Engine::UiFeedback>();
+  feedback.OnButtonClickAsObservable().Subscribe([this] { click_clickSound(); }).AddTo(*this);
+  feedback.OnPanelOpenAsObservable().Subscribe([this] { click_popSound(); }).AddTo(*this);
 }
 
 void SoundsManager::Start() {

@@ -1,6 +1,8 @@
-// The game's sound player: background music and five effects (success, fail,
-// coin, click, friendly), all switched by the one music setting. The first
-// instance is kept across scene loads; a later one removes itself.
+// The game's sound player: background music and the effects (success, fail,
+// coin, click, friendly, and a whoosh and a pop), all switched by the one
+// music setting. The first instance is kept across scene loads; a later one
+// removes itself. The kept one answers every button click with the click
+// sound and every panel that pops open with the pop.
 #pragma once
 
 #include "engine/assets/Fields.h"
@@ -17,6 +19,8 @@ class SoundsManager final : public Engine::Behaviour {
   Engine::Ref<Engine::AudioSource> coin;
   Engine::Ref<Engine::AudioSource> click;
   Engine::Ref<Engine::AudioSource> friendly;
+  Engine::Ref<Engine::AudioSource> whoosh;
+  Engine::Ref<Engine::AudioSource> pop;
 
   // The kept instance, or null when there is none (callers then play nothing).
   static SoundsManager* Instance();
@@ -29,6 +33,9 @@ class SoundsManager final : public Engine::Behaviour {
   void click_coinSound() { PlaySound(coin, true); }
   void click_clickSound() { PlaySound(click, true); }
   void click_friendlySound() { PlaySound(friendly, true); }
+  // Something pulled or thrown away fast (a pin).
+  void click_whooshSound() { PlaySound(whoosh, false); }
+  void click_popSound() { PlaySound(pop, true); }
   // Nothing when music and sounds are off, or when `reset` is set and the
   // source is still sounding (a running sound is not restarted).
   void PlaySound(const Engine::Ref<Engine::AudioSource>& audio, bool reset);
@@ -40,7 +47,9 @@ class SoundsManager final : public Engine::Behaviour {
         .Field("fail", &SoundsManager::fail)
         .Field("coin", &SoundsManager::coin)
         .Field("click", &SoundsManager::click)
-        .Field("friendly", &SoundsManager::friendly);
+        .Field("friendly", &SoundsManager::friendly)
+        .Field("whoosh", &SoundsManager::whoosh)
+        .Field("pop", &SoundsManager::pop);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/flow/SoundsManager.h"
 #include "game/services/HapticManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::Pin, "Pin")
@@ -60,6 +61,7 @@ void Pin::PullPin() {
     if (object) object->SetActive(false);
   });
   HapticManager::ImpactMedium();
+  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_whooshSound();
   m_bPulled = true;
 }
 
