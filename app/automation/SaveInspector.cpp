@@ -40,6 +40,7 @@ const std::vector<KnownSaveKey>& KnownSaveKeys() {
         {SaveData::InteriorPutKey, SaveKind::StringList},
         {SaveData::AdditionalRewardKey, SaveKind::Bool},
         {SaveData::HasReviewedKey, SaveKind::Bool},
+        {SaveData::IntroductionSeenKey, SaveKind::Bool},
     };
     for (FurnitureEnum category :
          {FurnitureEnum::Table, FurnitureEnum::Chair, FurnitureEnum::Floor, FurnitureEnum::Wall})

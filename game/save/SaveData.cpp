@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
-#include "game/save/DataSerializer.h"
 #include "game/common/StartupOrder.h"
+#include "game/save/DataSerializer.h"
 
 namespace Velmora {
 
@@ -158,6 +158,8 @@ bool SaveData::AdditionalReward() { return Get<bool>(AdditionalRewardKey, false)
 void SaveData::SetAdditionalReward(bool used) { Set(AdditionalRewardKey, used); }
 bool SaveData::HasReviewed() { return Get<bool>(HasReviewedKey, false); }
 void SaveData::SetHasReviewed(bool reviewed) { Set(HasReviewedKey, reviewed); }
+bool SaveData::IntroductionSeen() { return Get<bool>(IntroductionSeenKey, false); }
+void SaveData::SetIntroductionSeen(bool seen) { Set(IntroductionSeenKey, seen); }
 
 std::string SaveData::GiftSkin() {
   auto& store = DataSerializer::Instance();

@@ -70,6 +70,9 @@ class SaveData {
   static void SetAdditionalReward(bool used);
   static bool HasReviewed();
   static void SetHasReviewed(bool reviewed);
+  // The introduction has played once: from then on a tap skips it.
+  static bool IntroductionSeen();
+  static void SetIntroductionSeen(bool seen);
 
   // The skin the next gift gives; empty when no skin is left to give. Its
   // default is computed by the gift rules, which install the computation.
@@ -130,6 +133,7 @@ class SaveData {
   static constexpr const char* InteriorPutKey = "interior_put";
   static constexpr const char* AdditionalRewardKey = "additional_reward";
   static constexpr const char* HasReviewedKey = "has_reviewed";
+  static constexpr const char* IntroductionSeenKey = "introduction_seen";
 };
 
 }  // namespace Velmora

@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "engine/core/World.h"
+#include "game/flow/GiftManager.h"
 #include "game/save/DataSerializer.h"
 #include "game/save/SaveData.h"
-#include "game/flow/GiftManager.h"
 #include "tests/common/LogCapture.h"
 #include "tests/common/SaveSandbox.h"
 
@@ -44,6 +44,7 @@ TEST(SaveDataTest, AFreshSaveReadsItsDefaults) {
       {"interior_put", [] { return SaveValue(SaveData::GetInteriorPutData()); }, StringList{}},
       {"additional_reward", [] { return SaveValue(SaveData::AdditionalReward()); }, false},
       {"has_reviewed", [] { return SaveValue(SaveData::HasReviewed()); }, false},
+      {"introduction_seen", [] { return SaveValue(SaveData::IntroductionSeen()); }, false},
       {"furniture_Table", [] { return SaveValue(SaveData::GetFurniture(FurnitureEnum::Table)); },
        std::string("furniture_Table01")},
       {"furniture_Wall", [] { return SaveValue(SaveData::GetFurniture(FurnitureEnum::Wall)); },
@@ -91,8 +92,8 @@ TEST(SaveDataTest, CoinChangesSaturateInsteadOfWrapping) {
     int expected;
   };
   const Case cases[] = {
-      {100, 50, 150},         {most - 7, 10, most}, {most, most, most}, {most, huge, most},
-      {5, -10, 0},            {0, -huge - 1, 0},    {most, -most, 0},   {40, -40, 0},
+      {100, 50, 150}, {most - 7, 10, most}, {most, most, most}, {most, huge, most},
+      {5, -10, 0},    {0, -huge - 1, 0},    {most, -most, 0},   {40, -40, 0},
   };
   for (const Case& c : cases) {
     SaveData::SetCoin(c.start);
