@@ -13,7 +13,8 @@ from gen_flow_pictures import ROOT, coverage, write_png
 from gen_service_pictures import rounded_box_distance
 
 # Width x height of every button drawn with the pill (canvas units = pixels of the picture).
-SIZES = [(200, 140), (320, 96), (560, 150), (600, 140), (620, 130), (620, 150), (940, 140), (980, 140)]
+SIZES = [(84, 84), (200, 140), (320, 96), (560, 150), (600, 140), (620, 130), (620, 150), (930, 130), (940, 140),
+         (970, 130), (980, 140)]
 
 
 def pill(w, h):
