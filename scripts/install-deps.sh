@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs that is not installed yet
-# (apt-get, as root or through sudo). Safe to run again: it does nothing when
-# everything is present. clang 14 and its runtime libraries build the fuzz
-# targets (libFuzzer, AddressSanitizer, UBSan: the `fuzz` preset).
+# Installs the Debian packages that are not installed yet (apt-get, as root or
+# through sudo). Safe to run again: it does nothing when everything is present.
+# Usage: scripts/install-deps.sh [play|test]
+#   play  what building and playing the game needs (scripts/play.sh)
+#   test  that, and what the tests need: a virtual X server, GoogleTest, Google
+#         Benchmark, clang 14 with its runtime libraries for the fuzz targets
+#         (libFuzzer, AddressSanitizer, UBSan: the `fuzz` preset), clang-tidy
+#         and clang-format (tools/tidy.sh, tools/format.sh)
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config xvfb xauth
-  libsdl2-dev libsdl2-mixer-dev libgl-dev libegl-dev libosmesa6-dev libgl1-mesa-dri
+play=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-mixer-dev libgl-dev libegl-dev libgl1-mesa-dri
   libstb-dev libimgui-dev libfreetype-dev libfontconfig-dev fonts-wqy-microhei
   libbullet-dev nlohmann-json3-dev libfmt-dev libssl-dev libglm-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
 )
+test=(
+  xvfb xauth libosmesa6-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev clang-tidy-14 clang-format-14
+)
+
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: scripts/install-deps.sh [play|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

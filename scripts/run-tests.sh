@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs="$(nproc)"
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 # Render tests need a display: run the suite under a virtual X server.
 runner=()
@@ -17,7 +17,8 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
 fi
 
 suite() {
-  cmake --preset "$1" >/dev/null
+  # The configure step's own lines (warnings as errors, precompiled headers) go to the log.
+  cmake --preset "$1" | grep -E "^-- Velmora" || true
   cmake --build --preset "$1" -j "$jobs"
   "${runner[@]}" ctest --preset "$1" -j "$jobs"
 }

@@ -60,7 +60,9 @@ void IndexRoot(const fs::path& root) {
   }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
-    const fs::path relative = fs::relative(file, root);
+    // The iterator's paths start with `root` as given: a lexical difference is enough, where
+    // fs::relative would resolve every folder of both paths on disk (thousands of system calls).
+    const fs::path relative = file.lexically_relative(root);
     const AssetKind kind = Classify(relative);
     const std::string name = kind == AssetKind::File ? file.filename().string() : file.stem().string();
     const auto key = std::make_pair(kind, name);

@@ -98,8 +98,10 @@ void AddComponents(GameObject& object, const Json& list, ReadContext& ctx) {
 }
 
 Component* FindComponentOfEntry(GameObject& object, const ComponentRegistry::Entry& entry) {
-  for (const auto& c : object.Components())
-    if (std::type_index(typeid(*c)) == entry.type) return c.get();
+  for (const auto& c : object.Components()) {
+    const Component& component = *c;
+    if (std::type_index(typeid(component)) == entry.type) return c.get();
+  }
   return nullptr;
 }
 
@@ -353,7 +355,8 @@ GameObject* CloneTree(World& world, const GameObject& source, Transform* parent,
   ctx.remap[&st] = &ct;
   for (const auto& c : source.Components()) {
     if (c.get() == &st || c->IsDestroyPending()) continue;
-    const auto* entry = ComponentRegistry::Instance().FindByType(std::type_index(typeid(*c)));
+    const Component& original = *c;
+    const auto* entry = ComponentRegistry::Instance().FindByType(std::type_index(typeid(original)));
     if (entry == nullptr) {
       Log::Warning("'{}': the component {} is not registered and is left out of the copy", st.Path(), c->TypeName());
       continue;

@@ -45,7 +45,7 @@ class CameraBrain final : public EngineSystem {
  private:
   VirtualCamera* ChooseWinner();
 
-  World& m_world;
+  [[maybe_unused]] World& m_world;
   std::vector<Ref<VirtualCamera>> m_cameras;
   std::uint64_t m_nextActivation = 1;
   Ref<VirtualCamera> m_active;

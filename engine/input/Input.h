@@ -147,7 +147,7 @@ class Input final : public EngineSystem {
     KeyCode key = KeyCode::None;
     std::string text;
   };
-  World& m_world;
+  [[maybe_unused]] World& m_world;
   std::deque<Event> m_queue;
   bool m_held = false;
   bool m_pressed = false;

@@ -67,7 +67,10 @@ TextLine MakeLine(const std::vector<Item>& items, size_t count) {
 }  // namespace
 
 float AnchorHorizontal(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5F; }
-float AnchorVertical(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5F; }
+float AnchorVertical(TextAnchor anchor) {
+  const int row = static_cast<int>(anchor) / 3;  // the anchors go row by row
+  return static_cast<float>(row) * 0.5F;
+}
 
 Rect PlacedGlyph::Quad() const {
   const GlyphMetrics& m = font->Metrics(glyph);

@@ -86,7 +86,6 @@ class SkinShopController final : public Engine::Behaviour {
   void EnsureLists();
 
   bool m_listsBuilt = false;
-  bool m_started = false;
 };
 
 }  // namespace Velmora::Room

@@ -44,9 +44,10 @@ class ScreenshotTest : public ::testing::TestWithParam<bool> {
   }
   void TearDown() override { fs::remove_all(dir); }
   int Run(const std::string& arguments) const {
-    const std::string command = std::string(VELMORA_BINARY) + " --data-dir " + (dir / "data").string() + " --assets " +
-                                (fs::path(VELMORA_TEST_FIXTURES) / "assets").string() + " " + arguments + " > " +
-                                (dir / "out.txt").string() + " 2>&1";
+    std::string command = VELMORA_BINARY;
+    command += " --data-dir " + (dir / "data").string() + " --assets " +
+               (fs::path(VELMORA_TEST_FIXTURES) / "assets").string() + " " + arguments + " > " +
+               (dir / "out.txt").string() + " 2>&1";
     return std::system(command.c_str());
   }
   fs::path dir;

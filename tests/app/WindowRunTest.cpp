@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 // Runs velmora and returns what it printed on standard output.
 std::string RunVelmora(const std::string& arguments) {
-  const std::string command = std::string(VELMORA_BINARY) + " " + arguments + " 2>/dev/null";
+  std::string command = VELMORA_BINARY;
+  command += " " + arguments + " 2>/dev/null";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string output;
   if (!pipe) return output;

@@ -46,7 +46,7 @@ std::string Describe(const ExitParkingBoard& board, const std::vector<ExitParkin
     const auto& car = board.cars[static_cast<size_t>(slide.car)];
     line += fmt::format("{} {}, ", car.name, slide.direction * car.forward > 0 ? "forward" : "backward");
   }
-  if (!line.empty()) line.pop_back();  if (!line.empty()) line.pop_back();
+  if (line.size() >= 2) line.resize(line.size() - 2);  // the last ", "
   return line;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/ScriptSession.h"
+#include "tests/common/CaseName.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedDebugStep{R"([{"do": "debug", "set": "Coin"}])", "value"},
         RefusedDebugStep{R"([{"do": "debug", "set": "Coin", "run": "UnlockAllSkin", "value": 1}])", "not both"},
         RefusedDebugStep{R"([{"expect": "debug", "option": "Coin", "equals": 5}])",
-                         "expected debug option 'Coin' = 5, found 0"}));
+                         "expected debug option 'Coin' = 5, found 0"}),
+    [](const auto& info) { return CaseName(info.param.message, info.index); });
 
 }  // namespace
 }  // namespace Velmora::Tests

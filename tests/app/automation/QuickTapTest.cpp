@@ -21,9 +21,12 @@ TEST(QuickTap, APressAndReleaseInOneFrameClickOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     TempDir dir;
-    const std::string script = std::string(R"({"sdk": "scripted", "steps": [{"do": "wait", "seconds": 1.5},)") +
-                               R"({"do": "press", "object": ")" + c.object + R"("}, {"do": "release"},)" +
-                               R"({"do": "wait", "frames": 3}, )" + c.check + "]}";
+    std::string script = R"({"sdk": "scripted", "steps": [{"do": "wait", "seconds": 1.5},)";
+    script += R"({"do": "press", "object": ")";
+    script += c.object;
+    script += R"("}, {"do": "release"}, {"do": "wait", "frames": 3}, )";
+    script += c.check;
+    script += "]}";
     const ChildResult run = RunVelmora({"--headless", "--scene", c.scene, "--data-dir", dir / "data", "--script",
                                         dir.Write("script.json", script)});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;

@@ -9,6 +9,7 @@
 #include "app/automation/SaveInspector.h"
 #include "game/save/DataSerializer.h"
 #include "tests/common/ChildProcess.h"
+#include "tests/common/CaseName.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSet{{"save", "set", "skin_unlock", "boy_01", "--data-dir", "DIR"}, 2, "a list is a JSON array"},
         BadSet{{"save", "set", "whatever", "3", "--data-dir", "DIR"}, 2, "'whatever' is not a key this game saves"},
         BadSet{{"save", "set", "coin", "--data-dir", "DIR"}, 2, "usage: velmora save"},
-        BadSet{{"save", "load", "--data-dir", "DIR"}, 2, "usage: velmora save"}));
+        BadSet{{"save", "load", "--data-dir", "DIR"}, 2, "usage: velmora save"}),
+    [](const auto& info) { return CaseName(info.param.message, info.index); });
 
 TEST(SaveCommand, DumpShowsAFileItCannotReadInsteadOfStopping) {
   TempDir dir;
@@ -200,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextValue{SaveKind::Long, "638000000000000000", SaveValue(std::int64_t{638000000000000000})},
                     TextValue{SaveKind::Float, "0.1", SaveValue(0.1F)},
                     TextValue{SaveKind::String, "", SaveValue(std::string())},
-                    TextValue{SaveKind::StringList, "[\"a\", \"a\", \"中\"]", SaveValue(StringList{"a", "a", "中"})}));
+                    TextValue{SaveKind::StringList, "[\"a\", \"a\", \"中\"]", SaveValue(StringList{"a", "a", "中"})}),
+    [](const auto& info) { return CaseName(SaveKindName(info.param.kind), info.index); });
 
 }  // namespace
 }  // namespace Velmora::Tests

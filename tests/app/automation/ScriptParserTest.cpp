@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/automation/ScriptParser.h"
+#include "tests/common/CaseName.h"
 
 namespace Velmora::App {
 namespace {
@@ -124,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"do": "sdk", "set": []}])", "field 'set' must be an object of settings"},
         BadScript{R"([{"do": "sdk", "set": 3}])", "field 'set' must be an object of settings"},
         BadScript{R"([{"do": "sdk", "set": "ISOPPO"}])", "field 'set' must hold KEY=VALUE texts"},
-        BadScript{R"([{"do": "sdk", "set": ["vlogo=1", false]}])", "field 'set' must hold KEY=VALUE texts"}));
+        BadScript{R"([{"do": "sdk", "set": ["vlogo=1", false]}])", "field 'set' must hold KEY=VALUE texts"}),
+    [](const auto& info) { return Tests::CaseName(info.param.message, info.index); });
 
 TEST(ScriptParser, RefusesAScriptNestedTooDeepInsteadOfExhaustingTheStack) {
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');

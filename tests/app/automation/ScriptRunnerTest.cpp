@@ -12,6 +12,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "tests/common/HookRecorder.h"
 #include "tests/common/ScriptSession.h"
+#include "tests/common/CaseName.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -290,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "script step 2 (tap) failed: expected a point to tap at 'Lamp', found it has no place on the "
                      "screen (looked for: a UI rectangle or a collider in front of the main camera)"},
         FailingCheck{R"({"do": "drag", "fromObject": "Nobody", "to": [1, 1]})",
-                     "script step 2 (drag) failed: expected a point to drag from at 'Nobody', found no such object"}));
+                     "script step 2 (drag) failed: expected a point to drag from at 'Nobody', found no such object"}),
+    [](const auto& info) { return CaseName(info.param.step, info.index); });
 
 TEST(ScriptRunner, ARunThatEndsFirstFailsTheStepStillRunning) {
   SessionSettings settings;

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "tests/common/ChildProcess.h"
 #include "tests/common/ScriptSession.h"
+#include "tests/common/CaseName.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -181,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedSdkStep{R"({"sdk": "scripted", "steps": [{"do": "sdk", "set": {"positions.skin.seconds": 2}}]})",
                        "'seconds' means nothing to the scripted SDK"},
         RefusedSdkStep{R"([{"do": "sdk", "set": {"positions.skin.ready": "maybe"}}])",
-                       "expected the SDK to take positions.skin.ready = \"maybe\", found expected true or false"}));
+                       "expected the SDK to take positions.skin.ready = \"maybe\", found expected true or false"}),
+    [](const auto& info) { return CaseName(info.param.message, info.index); });
 
 }  // namespace
 }  // namespace Velmora::Tests

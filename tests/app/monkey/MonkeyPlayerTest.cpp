@@ -49,8 +49,11 @@ TEST_P(MonkeyPlayerTest, TypesOnlyIntoAFieldThatHasTheKeyboard) {
     world.Step(kUiFrame);
   }
   EXPECT_EQ(player.Counts().typings > 0, GetParam().typed);
-  if (!GetParam().typed) EXPECT_EQ(player.Counts(), App::MonkeyInputCounts{});
-  if (GetParam().typed) EXPECT_FALSE(field.GetText().empty()) << "the typed characters went in";
+  if (GetParam().typed) {
+    EXPECT_FALSE(field.GetText().empty()) << "the typed characters went in";
+  } else {
+    EXPECT_EQ(player.Counts(), App::MonkeyInputCounts{});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, MonkeyPlayerTest,

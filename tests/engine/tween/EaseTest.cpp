@@ -21,7 +21,9 @@ TEST(EaseTest, EveryCurveStartsAtZeroAndEndsExactlyAtOne) {
     EXPECT_EQ(Evaluate(ease, 1.5F), 1.0F);
     // In-out curves are half-way at half time.
     const std::string name = Engine::EnumNames<Ease>::names[static_cast<size_t>(i)];
-    if (name.starts_with("InOut")) EXPECT_NEAR(Evaluate(ease, 0.5F), 0.5F, 1e-5F);
+    if (name.starts_with("InOut")) {
+      EXPECT_NEAR(Evaluate(ease, 0.5F), 0.5F, 1e-5F);
+    }
   }
 }
 

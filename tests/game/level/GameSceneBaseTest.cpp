@@ -460,7 +460,9 @@ TEST_F(GameSceneBaseTest, TheRoomButtonLeavesForTheRoomWithAMediumImpactWhileHap
     EXPECT_EQ(Scene(), "Room");
     const auto& played = platform.bridge->Script().Played();
     ASSERT_EQ(played.size(), before + (haptics ? 1 : 0));
-    if (haptics) EXPECT_EQ(played.back(), Platform::HapticKind::MediumImpact);
+    if (haptics) {
+      EXPECT_EQ(played.back(), Platform::HapticKind::MediumImpact);
+    }
   }
 }
 

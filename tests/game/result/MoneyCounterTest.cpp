@@ -68,7 +68,9 @@ TEST_F(MoneyCounterTest, AClaimCountsUpInHalfASecondTickingEveryStepAndEndsOnThe
   EXPECT_LT(values[1], 200);
   for (size_t i = 1; i < values.size(); ++i) {
     EXPECT_GE(values[i], values[i - 1]) << "it only counts up";
-    if (values[i] != 200) EXPECT_EQ(ticks[i], i) << "one tick in each frame of the count";
+    if (values[i] != 200) {
+      EXPECT_EQ(ticks[i], i) << "one tick in each frame of the count";
+    }
   }
   const auto reached = std::find(values.begin(), values.end(), 200) - values.begin();
   EXPECT_NEAR(static_cast<double>(reached), 30.0, 1.0) << "200 is reached after half a second";

@@ -245,7 +245,9 @@ TEST_F(AdManagerTest, ARequestThatOutlivesItsWorldIsNeitherAnsweredNorDropped) {
       world = std::make_unique<Engine::World>();  // another world is current when the SDK answers
       sandbox.PointWorld(*world);
       EXPECT_FALSE(AdManager::IsPlaying("pass_mfzs"));
-      if (!c.dropped) EXPECT_TRUE(passing.sdk->Complete("pass_mfzs", AdCompletion{AdResult::Success, true}));
+      if (!c.dropped) {
+        EXPECT_TRUE(passing.sdk->Complete("pass_mfzs", AdCompletion{AdResult::Success, true}));
+      }
     }
     EXPECT_EQ(closes, std::vector<bool>{});
     EXPECT_EQ(SaveData::Coin(), 10);  // no play-again coins either

@@ -33,7 +33,9 @@ TEST_F(SkinMasterTest, GetFindsTheFirstRowOfANameAndNothingForOthers) {
     SCOPED_TRACE(c.name);
     const SkinData* row = master->Get(c.name);
     ASSERT_EQ(row != nullptr, c.found);
-    if (row != nullptr) EXPECT_EQ(row->price, c.price);
+    if (row != nullptr) {
+      EXPECT_EQ(row->price, c.price);
+    }
   }
 }
 

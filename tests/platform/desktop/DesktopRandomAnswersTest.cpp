@@ -60,9 +60,15 @@ TEST_F(RandomAnswers, OneSeedGivesTheSameFatesAndEveryFateOccurs) {
     results[s.result] += 1;
     playAgain += s.playAgain ? 1 : 0;
     // Full countdown: 120 frames; the callback comes on the frame after the ad ends.
-    if (s.result == AdResult::Success) EXPECT_GE(s.frames, 120);
-    if (s.result == AdResult::Failed) EXPECT_LT(s.frames, 120);
-    if (s.result == AdResult::NotReady) EXPECT_LE(s.frames, 1);
+    if (s.result == AdResult::Success) {
+      EXPECT_GE(s.frames, 120);
+    }
+    if (s.result == AdResult::Failed) {
+      EXPECT_LT(s.frames, 120);
+    }
+    if (s.result == AdResult::NotReady) {
+      EXPECT_LE(s.frames, 1);
+    }
   }
   EXPECT_GT(results[AdResult::Success], 0);
   EXPECT_GT(results[AdResult::Failed], 0);
@@ -74,7 +80,9 @@ TEST_F(RandomAnswers, APlaqueAdIsClosedByTheViewerAndSucceeds) {
   sdk->AnswerAtRandom(7);
   for (const Seen& s : Play("level_win", 40)) {
     EXPECT_NE(s.result, AdResult::Failed);
-    if (s.result == AdResult::Success) EXPECT_LE(s.frames, 160);  // closed within 2.5 s
+    if (s.result == AdResult::Success) {
+      EXPECT_LE(s.frames, 160);  // closed within 2.5 s
+    }
   }
 }
 

@@ -133,7 +133,9 @@ TEST(FindStageTableTest, ThreeTablesOfAtLeastFiveStagesThatGrowHarder) {
     EXPECT_GT(shape.passersBy, previous.passersBy) << "a bigger crowd";
     EXPECT_GE(shape.girlSkins, previous.girlSkins) << "more passers-by who look like her";
     EXPECT_GT(shape.speed, previous.speed) << "quicker walkers";
-    if (stage > 1) EXPECT_LT(shape.longestPause, previous.longestPause) << "shorter pauses";
+    if (stage > 1) {
+      EXPECT_LT(shape.longestPause, previous.longestPause) << "shorter pauses";
+    }
     EXPECT_GE(shape.lookAround, previous.lookAround);
     previous = shape;
   }

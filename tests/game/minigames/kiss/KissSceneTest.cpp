@@ -197,10 +197,13 @@ TEST_P(KissFailedSkipTest, TheKissHangsWhileTheAdIsOfferedAndFliesOnAfterIt) {
   EXPECT_EQ(report.facts.value("ending", ""), "hit");
   EXPECT_THAT(report.problems, ::testing::IsEmpty());
   // An ad that is not ready answers at once: there may be no frame to hang in.
-  if (std::string(GetParam()) == "failure") EXPECT_TRUE(frozen);
+  if (std::string(GetParam()) == "failure") {
+    EXPECT_TRUE(frozen);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, KissFailedSkipTest, ::testing::Values("failure", "notReady"));
+INSTANTIATE_TEST_SUITE_P(Outcomes, KissFailedSkipTest, ::testing::Values("failure", "notReady"),
+    [](const auto& info) { return std::string(info.param); });
 
 TEST(KissSceneTest, ASkipRewardedWhileHeTalksClearsAndTheKissIsNeverBlown) {
   bool everActive = false;

@@ -92,7 +92,9 @@ Play PlayLine(Json steps, std::optional<float> late = std::nullopt) {
     play.frames.push_back(f);
   };
   play.report = App::StagePlayer::Play(solution, line, settings);
-  if (late) EXPECT_TRUE(sent) << "the late skip was never sent";
+  if (late) {
+    EXPECT_TRUE(sent) << "the late skip was never sent";
+  }
   return play;
 }
 

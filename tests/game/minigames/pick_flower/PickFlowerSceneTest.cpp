@@ -180,7 +180,9 @@ TEST(PickFlowerStartTest, TapToStartAfterHalfASecondThenThePotAndOnStageOneTheDr
     EXPECT_NEAR(*potShown - *tapped, 0.5F, 0.03F);
     // A fresh save enters stage 1 for the first time.
     EXPECT_EQ(hint, stage == 1);
-    if (stage == 2) EXPECT_THAT(flowerXs, ::testing::Pointwise(::testing::FloatNear(1e-5F), {-0.5F, 0.0F, 0.5F}));
+    if (stage == 2) {
+      EXPECT_THAT(flowerXs, ::testing::Pointwise(::testing::FloatNear(1e-5F), {-0.5F, 0.0F, 0.5F}));
+    }
   }
 }
 

@@ -54,7 +54,9 @@ TEST(PourDrinksStageTableTest, EightRisingStagesInTheLevelTable) {
     const StageData& row = master->stages[i];
     EXPECT_GE(row.correctAmount, 0.3F);
     EXPECT_LE(row.correctAmount, 0.9F);
-    if (i > 0) EXPECT_GE(row.drinks.size(), master->stages[i - 1].drinks.size()) << "stage " << i + 1;
+    if (i > 0) {
+      EXPECT_GE(row.drinks.size(), master->stages[i - 1].drinks.size()) << "stage " << i + 1;
+    }
     if (row.background.name.find("Spill") != std::string::npos) ++spills;
   }
   EXPECT_GE(spills, 2) << "at least two glasses must let an overfill spill";

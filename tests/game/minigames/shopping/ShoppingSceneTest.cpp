@@ -79,7 +79,9 @@ TEST_P(TargetSkinTest, OnlyGirlSkinsOfTheTableAreShown) {
     seen.insert(first);
   }
   EXPECT_THAT(seen, ::testing::IsSubsetOf(c.expected));
-  if (c.expected.size() > 1) EXPECT_GT(seen.size(), 1U) << "a random pick among the candidates";
+  if (c.expected.size() > 1) {
+    EXPECT_GT(seen.size(), 1U) << "a random pick among the candidates";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,9 +194,15 @@ TEST(ShoppingRevealTest, GrayOutCurtainAndWalkOutFollowTheIntroInOrder) {
   EXPECT_FLOAT_EQ(*curtainAfterOpen, 0.0F);
   // Behind the curtain until the walk, then from -1.5 to 0 in one second, evenly.
   for (const auto& [t, z] : girlZ) {
-    if (t < 0.98F) EXPECT_FLOAT_EQ(z, -1.5F) << t;
-    if (t > 1.02F && t < 1.98F) EXPECT_NEAR(z, -1.5F + 1.5F * (t - 1.0F), 0.03F) << t;
-    if (t > 2.02F) EXPECT_FLOAT_EQ(z, 0.0F) << t;
+    if (t < 0.98F) {
+      EXPECT_FLOAT_EQ(z, -1.5F) << t;
+    }
+    if (t > 1.02F && t < 1.98F) {
+      EXPECT_NEAR(z, -1.5F + 1.5F * (t - 1.0F), 0.03F) << t;
+    }
+    if (t > 2.02F) {
+      EXPECT_FLOAT_EQ(z, 0.0F) << t;
+    }
   }
   EXPECT_EQ(girlStateAtAnswers, "Walk");
   EXPECT_EQ(girlNextStateAtAnswers, "Idle") << "fading into Idle";

@@ -156,9 +156,11 @@ TEST_F(TalkSceneTest, HerFaceFollowsTheEnding) {
     ASSERT_NE(face, nullptr);
     const int shown = static_cast<int>(pick == 0 ? Game::FaceType::Smile : Game::FaceType::Upset);
     ASSERT_GT(face->models.size(), static_cast<size_t>(shown));
-    for (size_t m = 0; m < face->models.size(); ++m)
-      if (face->models[m].Get() != nullptr)
+    for (size_t m = 0; m < face->models.size(); ++m) {
+      if (face->models[m].Get() != nullptr) {
         EXPECT_EQ(face->models[m]->ActiveSelf(), static_cast<int>(m) == shown) << "pick " << pick << ", face " << m;
+      }
+    }
   }
 }
 

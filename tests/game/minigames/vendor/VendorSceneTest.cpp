@@ -93,7 +93,9 @@ TEST(VendorSceneTest, TheBalloonGrowsMirroredToMinusOneInHalfASecondAfterAFifthO
   const Play play = PlayLine(1, Engine::Json::array({Wait(1.0F)}), 0.0F);
   ASSERT_GE(play.frames.size(), 50U);
   for (const Frame& frame : play.frames) {
-    if (frame.time <= 0.2F - kFrame) EXPECT_FLOAT_EQ(frame.balloonScale.x, 0.0F) << "at " << frame.time;
+    if (frame.time <= 0.2F - kFrame) {
+      EXPECT_FLOAT_EQ(frame.balloonScale.x, 0.0F) << "at " << frame.time;
+    }
     if (frame.time >= 0.7F + 2.0F * kFrame) {
       EXPECT_FLOAT_EQ(frame.balloonScale.x, -1.0F) << "at " << frame.time;
       EXPECT_FLOAT_EQ(frame.balloonScale.y, 1.0F) << "at " << frame.time;
@@ -172,7 +174,9 @@ TEST_P(VendorSkipTable, TheFirstOutcomeWinsAndNothingEndsTheLevelTwice) {
     line.ending = skip.ending;
     line.steps = skip.steps;
     play.report = App::StagePlayer::Play(solution, line, settings);
-    if (skip.lateRewardAfterPress >= 0.0F) EXPECT_TRUE(sent) << "the late reward was never sent";
+    if (skip.lateRewardAfterPress >= 0.0F) {
+      EXPECT_TRUE(sent) << "the late reward was never sent";
+    }
   }
   EXPECT_EQ(play.report.ending, skip.ending) << play.report.Describe();
   EXPECT_THAT(play.report.problems, ::testing::IsEmpty()) << "no second ending";
