@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasViewport.h"
 #include "engine/ui/PointerEventTrigger.h"
 #include "game/common/LayerName.h"
 #include "game/minigames/pin/Bodyguard.h"
@@ -134,11 +135,23 @@ void PinScene::SetCameraPosition(const Vector3& min, const Vector3& max) {
   if (camera == nullptr) return;
   const float width = max.x - min.x;
   const float height = max.y - min.y;
-  const float frameHeight = width / static_cast<float>(Screen::Width()) > height / static_cast<float>(Screen::Height())
-                                ? width / camera->Aspect()
-                                : height;
-  const float distance = (frameHeight / 2.0F) / std::tan(camera->FieldOfView() * 0.017453292F / 2.0F);
-  camera->GetTransform().SetPosition({(max.x + min.x) / 2.0F, (max.y + min.y) / 2.0F, -distance});
+  const auto screenHeight = static_cast<float>(Screen::Height());
+  // The band of the screen left between the margins, in pixels from the bottom.
+  const float pixelsPerUnit = CanvasViewport::ForScreen().scale;
+  float bandBottom = std::max(frameBottomMargin, 0.0F) * pixelsPerUnit;
+  float bandTop = screenHeight - std::max(frameTopMargin, 0.0F) * pixelsPerUnit;
+  if (bandTop - bandBottom < screenHeight * 0.25F) {
+    bandBottom = 0.0F;
+    bandTop = screenHeight;
+  }
+  const float band = (bandTop - bandBottom) / screenHeight;
+  // The world height the whole screen shows: the stage's height fills the band, or its width the screen.
+  const float frameHeight = std::max(height / band, width / camera->Aspect());
+  const float distance = (frameHeight / 2.0F) / std::tan(camera->FieldOfViewAt(camera->Aspect()) * 0.017453292F / 2.0F);
+  // The stage's centre sits at the band's centre.
+  const float bandCentre = (bandTop + bandBottom) / 2.0F / screenHeight;
+  const float y = (max.y + min.y) / 2.0F + (0.5F - bandCentre) * frameHeight;
+  camera->GetTransform().SetPosition({(max.x + min.x) / 2.0F, y, -distance});
 }
 
 void PinScene::ChangeState(State next) {
@@ -300,7 +313,9 @@ void PinScene::Describe(Fields<PinScene>& f) {
       .Field("bonusRewardButton", &PinScene::bonusRewardButton)
       .Field("bonusNoThanksButton", &PinScene::bonusNoThanksButton)
       .Field("bonusRoot", &PinScene::bonusRoot)
-      .Field("bonusBase", &PinScene::bonusBase);
+      .Field("bonusBase", &PinScene::bonusBase)
+      .Field("frameTopMargin", &PinScene::frameTopMargin)
+      .Field("frameBottomMargin", &PinScene::frameBottomMargin);
 }
 
 }  // namespace Velmora::Game::Pin

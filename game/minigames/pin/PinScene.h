@@ -37,6 +37,11 @@ class PinScene final : public GameSceneBase {
   Engine::Ref<Engine::GameObject> bonusNoThanksButton;
   Engine::Ref<Engine::GameObject> bonusRoot;
   Engine::Ref<Engine::GameObject> bonusBase;
+  // Canvas units along the top and the bottom of the screen that the stage
+  // is kept clear of (the room and skip buttons with the goal line above,
+  // the bonus offer below).
+  float frameTopMargin = 0.0F;
+  float frameBottomMargin = 0.0F;
 
   void Init(int stageNumber) override;
 
@@ -44,7 +49,8 @@ class PinScene final : public GameSceneBase {
   void OnPinClick(Pin& pin);
   void OnCloseBonusReward(bool result);
   void StartGameWithBonusState(bool bonus);
-  // Places the main camera so that it shows the box from `min` to `max` (world corners).
+  // Places the main camera so that it shows the box from `min` to `max` (world
+  // corners) whole, between the screen's top and bottom margins.
   void SetCameraPosition(const Engine::Vector3& min, const Engine::Vector3& max);
   // Throws std::invalid_argument naming "state" for a value outside the enumeration.
   void ChangeState(State next);
