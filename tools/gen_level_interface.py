@@ -230,14 +230,17 @@ def interface():
     skip["components"][0].update({"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1]})
     skip["components"].append({"type": "SkipButton", "button": "Skip"})
     purpose = node("Purpose", [rect((960, 90), (0, -250), anchor=(0.5, 1))] + label(44, TEXT, "LEVEL_PURPOSE"))
-    game_over = node("GameOver", [rect((0, 0), stretch=True), {"type": "Image", "color": "#3A2E39D9"}], [
+    # The dim and the backdrop hold their edges on the window's (ScreenEdges), whatever its shape.
+    game_over = node("GameOver", [rect((0, 0), stretch=True), {"type": "Image", "color": "#3A2E39D9"},
+                                  {"type": "ScreenEdges"}], [
         image("Panel", (900, 560), (0, 40), picture="result_gameover_panel.png"),
         text("Caption", (840, 140), (0, 170), 96, FAILURE, key="LEVEL_FAILED"),
         image("Heart", (150, 150), (0, 20), "#FFB3C4", picture="heart.png"),
         text("Hint", (840, 90), (0, -140), 44, TEXT, key="LEVEL_TAP_TO_RETRY"),
     ], active=False)
-    result = node("Result", [rect((0, 0), stretch=True), {"type": "Image", "color": "#FFE3EC"},
+    result = node("Result", [rect((0, 0), stretch=True),
                              {"type": "ResultUIController", "objectCtrls": ["Result/Plain", "Result/Relation"]}], [
+        node("Backdrop", [rect((0, 0), stretch=True), {"type": "Image", "color": "#FFE3EC"}, {"type": "ScreenEdges"}]),
         image("Panel", (984, 1490), (0, -65), picture="result_panel.png"),
         # One line of the 96-unit caption is taller than its row: let it overflow rather than truncate to nothing.
         node("Level", [rect((560, 110), (0, 750))] + [dict(label(96, PRIMARY)[0], verticalOverflow="Overflow")] +
@@ -247,7 +250,8 @@ def interface():
         coin_display(),
         bills(),
     ], active=False)
-    return node("LevelInterface", [{"type": "Canvas", "sortingOrder": 10}],
+    # The canvas reaches the top and bottom of a tall phone: the buttons sit at the screen's edges.
+    return node("LevelInterface", [{"type": "Canvas", "sortingOrder": 10, "stretch": "Vertical"}],
                 [room, skip, purpose, game_over, result, confetti()])
 
 
