@@ -310,7 +310,7 @@ TEST_F(GameSceneBaseTest, TappingTheGameOverPanelFinishesFalseOnceAndTheSameLeve
   std::vector<bool> finishes;
   level.OnGameFinishAsObservable().Subscribe([&finishes](bool v) { finishes.push_back(v); });
   Get<Engine::Button>("Canvas/FailTap").Click();
-  Frames(2);
+  Seconds(1.0F);
   ASSERT_TRUE(Shown("Interface/GameOver"));
   EXPECT_FALSE(Shown("Interface/Skip"));
   EXPECT_EQ(platform.sdk->CallsOf("ReportLevelFail").back()["level"], "4");
@@ -479,7 +479,7 @@ TEST_F(GameSceneBaseTest, TheGameOverOpensTheSquareAdAndTheRestartPlaqueBeforeOr
     Play();
     platform.sdk->ClearCalls();
     Get<Engine::Button>("Canvas/FailTap").Click();
-    Frames(2);
+    Seconds(1.0F);
     EXPECT_EQ(AdsAt(*platform.sdk, "ShowNativeAd", "load_msg"), 1);
     EXPECT_EQ(AdsAt(*platform.sdk, "ShowAd", "restart_game"), oppo ? 1 : 0) << "OPPO's plaque comes with the panel";
     TapObject("Interface/GameOver");
@@ -488,6 +488,31 @@ TEST_F(GameSceneBaseTest, TheGameOverOpensTheSquareAdAndTheRestartPlaqueBeforeOr
     Play();
     EXPECT_GE(AdsAt(*platform.sdk, "HideAd", "load_msg"), 1) << "the next level's start takes the square ad away";
   }
+}
+
+// A loss holds on the scene for a beat before the dim falls (the ad and the fail report wait with it);
+// the panel's retry button, like a tap anywhere on it, plays the same level again, once.
+TEST_F(GameSceneBaseTest, TheGameOverPanelFallsAfterABeatAndItsRetryButtonPlaysTheLevelAgain) {
+  SaveData::SetLevel(3);
+  TapLevelScene& level = Play();
+  std::vector<bool> finishes;
+  level.OnGameFinishAsObservable().Subscribe([&finishes](bool v) { finishes.push_back(v); });
+  platform.sdk->ClearCalls();
+  Get<Engine::Button>("Canvas/FailTap").Click();
+  Seconds(0.7F);
+  EXPECT_FALSE(Shown("Interface/GameOver")) << "the scene shows what happened first";
+  EXPECT_TRUE(platform.sdk->CallsOf("ReportLevelFail").empty());
+  EXPECT_EQ(AdsAt(*platform.sdk, "ShowNativeAd", "load_msg"), 0);
+  Seconds(0.3F);
+  ASSERT_TRUE(Shown("Interface/GameOver"));
+  ASSERT_TRUE(Shown("Interface/GameOver/Retry"));
+  Get<Engine::Button>("Interface/GameOver/Retry").Click();
+  TapObject("Interface/GameOver");
+  EXPECT_EQ(finishes, std::vector<bool>{false});
+  Frames(2);
+  EXPECT_EQ(SaveData::Level(), 3);
+  TapLevelScene& again = Play();
+  EXPECT_EQ(again.initStages, std::vector<int>{3});
 }
 
 TEST_F(GameSceneBaseTest, TheRelationScreenOpensItsPlaqueAdsByHowItIsLeftAndByBrand) {
