@@ -132,16 +132,7 @@ void GameSceneBase::ShowGameOverUI() {
   StartTask(GameOverSequence(), this);
 }
 
-namespace {
-// Seconds of game time between a loss and the game-over panel.
-constexpr float kGameOverBeat = 0.9F;
-}  // namespace
-
 Task GameSceneBase::GameOverSequence() {
-  co_await WaitUntil(GameIsFree);
-  // A beat on the scene as it ended, so that the player sees what happened before the dim falls
-  // (game time: it stands still under the exit panel).
-  co_await Delay(kGameOverBeat);
   co_await WaitUntil(GameIsFree);
   OriginAdsRect::ShowAds_Portrait(AdsName::load_msg, 0.7F);
   if (OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds("restart_game");

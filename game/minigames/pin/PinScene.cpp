@@ -11,6 +11,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/task/TaskSystem.h"
+#include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasViewport.h"
 #include "engine/ui/PointerEventTrigger.h"
@@ -102,6 +104,7 @@ void PinScene::Init(int stageNumber) {
   OnClearRewardAsObservable()
       .Where([](bool rewarded) { return rewarded; })
       .Subscribe([this](bool) {
+        if (m_outcome == State::Fail) return;  // a reward landing in the loss's beat comes too late
         if (state == State::Game) state = State::None;
         ShowGameClearUI(SkipClearWait);
       })
@@ -154,6 +157,11 @@ void PinScene::SetCameraPosition(const Vector3& min, const Vector3& max) {
   camera->GetTransform().SetPosition({(max.x + min.x) / 2.0F, y, -distance});
 }
 
+Task PinScene::ShowGameOverAfterBeat() {
+  co_await Delay(GameOverBeat);
+  ShowGameOverUI();
+}
+
 void PinScene::ChangeState(State next) {
   switch (next) {
     case State::None:
@@ -173,7 +181,9 @@ void PinScene::ChangeState(State next) {
       m_outcome = State::Fail;
       if (Bodyguard* boy = bodyguard.Get()) boy->Pause();
       if (VIP* girl = vip.Get()) girl->Pause();
-      ShowGameOverUI();
+      // The buttons go at once (no skip is offered for a play already lost); the panel after the beat.
+      HideInGameUI();
+      StartTask(ShowGameOverAfterBeat(), this);
       state = State::None;
       break;
     case State::Success:

@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Math.h"
+#include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "game/level/GameSceneBase.h"
 #include "game/result/MoneyBonusObject.h"
@@ -30,6 +31,8 @@ class PinScene final : public GameSceneBase {
   static constexpr float ClearWait = 1.7F;
   static constexpr float SkipClearWait = 0.2F;
   static constexpr float HeartEffectHeight = 1.7F;
+  // Seconds of game time the stage shows how the play was lost before the game-over panel.
+  static constexpr float GameOverBeat = 0.9F;
 
   Engine::AssetRef<StageMaster> stageMaster;
   Engine::Ref<Engine::GameObject> heartEffect;
@@ -75,6 +78,8 @@ class PinScene final : public GameSceneBase {
   static void Describe(Engine::Fields<PinScene>& f);
 
  private:
+  // The loss's beat on the stage, then the game-over panel.
+  Engine::Task ShowGameOverAfterBeat();
   // The bonus variant's bills on the stage, to count what the boy collected (a collected one is gone).
   std::vector<Engine::Ref<Result::MoneyBonusObject>> m_bills;
   // Applies the first rule that matches a pair; true when the draining stops for this frame.

@@ -310,7 +310,7 @@ TEST_F(GameSceneBaseTest, TappingTheGameOverPanelFinishesFalseOnceAndTheSameLeve
   std::vector<bool> finishes;
   level.OnGameFinishAsObservable().Subscribe([&finishes](bool v) { finishes.push_back(v); });
   Get<Engine::Button>("Canvas/FailTap").Click();
-  Seconds(1.0F);
+  Frames(2);
   ASSERT_TRUE(Shown("Interface/GameOver"));
   EXPECT_FALSE(Shown("Interface/Skip"));
   EXPECT_EQ(platform.sdk->CallsOf("ReportLevelFail").back()["level"], "4");
@@ -479,7 +479,7 @@ TEST_F(GameSceneBaseTest, TheGameOverOpensTheSquareAdAndTheRestartPlaqueBeforeOr
     Play();
     platform.sdk->ClearCalls();
     Get<Engine::Button>("Canvas/FailTap").Click();
-    Seconds(1.0F);
+    Frames(2);
     EXPECT_EQ(AdsAt(*platform.sdk, "ShowNativeAd", "load_msg"), 1);
     EXPECT_EQ(AdsAt(*platform.sdk, "ShowAd", "restart_game"), oppo ? 1 : 0) << "OPPO's plaque comes with the panel";
     TapObject("Interface/GameOver");
@@ -490,20 +490,14 @@ TEST_F(GameSceneBaseTest, TheGameOverOpensTheSquareAdAndTheRestartPlaqueBeforeOr
   }
 }
 
-// A loss holds on the scene for a beat before the dim falls (the ad and the fail report wait with it);
-// the panel's retry button, like a tap anywhere on it, plays the same level again, once.
-TEST_F(GameSceneBaseTest, TheGameOverPanelFallsAfterABeatAndItsRetryButtonPlaysTheLevelAgain) {
+// The game-over panel's retry button, like a tap anywhere on the panel, plays the same level again, once.
+TEST_F(GameSceneBaseTest, TheGameOverPanelsRetryButtonPlaysTheLevelAgainOnce) {
   SaveData::SetLevel(3);
   TapLevelScene& level = Play();
   std::vector<bool> finishes;
   level.OnGameFinishAsObservable().Subscribe([&finishes](bool v) { finishes.push_back(v); });
-  platform.sdk->ClearCalls();
   Get<Engine::Button>("Canvas/FailTap").Click();
-  Seconds(0.7F);
-  EXPECT_FALSE(Shown("Interface/GameOver")) << "the scene shows what happened first";
-  EXPECT_TRUE(platform.sdk->CallsOf("ReportLevelFail").empty());
-  EXPECT_EQ(AdsAt(*platform.sdk, "ShowNativeAd", "load_msg"), 0);
-  Seconds(0.3F);
+  Frames(2);
   ASSERT_TRUE(Shown("Interface/GameOver"));
   ASSERT_TRUE(Shown("Interface/GameOver/Retry"));
   Get<Engine::Button>("Interface/GameOver/Retry").Click();

@@ -172,7 +172,7 @@ TEST_F(LevelInterfaceTest, EveryKeyedTextShowsTheTextTablesChinese) {
   Screen().OnNoThanksDown();
   Frames(2);
   Get<Engine::Button>("Canvas/FailTap").Click();
-  Seconds(1.0F);
+  Frames(2);
   check();
   std::set<std::string> all;
   for (const auto* localized : Find("Interface").GetComponentsInChildren<LocalizeUIText>(true))
