@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the pictures of the game's flow scenes (loading icon, heart)
+"""Generates the pictures of the game's flow scenes (loading icon, heart, broken heart)
 from shapes, so they can be regenerated and restyled in one place. Standard
 library only. (The sounds come from tools/gen_sounds.py.)
 
@@ -80,9 +80,47 @@ def heart(size=256, colour="#FF5C8A"):
     return size, size, pixel
 
 
+def broken_heart(size=256, colour="#FF5C8A"):
+    """The heart split down a zig-zag crack, its halves pushed apart and tipped outwards: a lost level's mark."""
+    fill = hex_rgba(colour)
+    gap, tilt = 0.07, math.radians(9)
+
+    def crack(y):
+        # A zig-zag of four teeth from the top notch down to the point.
+        t = (y + 1.0) * 2.0
+        return 0.11 * (abs((t % 1.0) - 0.5) * 4 - 1)
+
+    def inside_heart(x, y):
+        x, y = x * 1.3, -y * 1.3 + 0.15
+        return (x * x + y * y - 1) ** 3 - x * x * y ** 3 <= 0
+
+    def inside(u, v):
+        for side in (-1, 1):
+            # Undo the half's tip about the point of the heart (0, 0.85) and its push outwards.
+            a = -side * tilt
+            px, py = u - side * gap, v - 0.85
+            x = px * math.cos(a) - py * math.sin(a)
+            y = px * math.sin(a) + py * math.cos(a) + 0.85
+            if (x - crack(y)) * side > 0.02 and inside_heart(x, y):
+                return True
+        return False
+
+    def pixel(px, py):
+        hits = 0
+        for sx in range(4):
+            for sy in range(4):
+                u = (px + (sx + 0.5) / 4) / size * 2.2 - 1.1
+                v = (py + (sy + 0.5) / 4) / size * 2.2 - 1.1
+                hits += inside(u, v)
+        return fill[:3] + (int(255 * hits / 16),)
+
+    return size, size, pixel
+
+
 def main():
     pictures = os.path.join(ROOT, "pictures")
-    for name, (w, h, pixel) in {"loading_icon.png": loading_icon(), "heart.png": heart()}.items():
+    for name, (w, h, pixel) in {"loading_icon.png": loading_icon(), "heart.png": heart(),
+                                  "heart_broken.png": broken_heart()}.items():
         write_png(os.path.join(pictures, name), w, h, pixel)
 
 

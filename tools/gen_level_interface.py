@@ -33,6 +33,7 @@ WHITE = "#FFFFFF"
 # The multiplier bar: half its width, and each segment's outer edge with its
 # colour, from the middle out (the thresholds of the result screen: 80, 160, 220).
 BAR_WIDTH = 760
+BAR_SCALE = 1.25
 SEGMENTS = [(80, "#FF5C8A"), (160, "#FF8FB0"), (220, "#FFB14A"), (BAR_WIDTH // 2, "#FFD66B")]
 
 
@@ -69,12 +70,12 @@ def text(name, size, position, font_size, color, key=None, raycast=False, active
     return node(name, [rect(size, position)] + label(font_size, color, key, value, raycast, align), active=active)
 
 
-def image(name, size, position, color=WHITE, picture=None, raycast=False, children=None, **extra):
+def image(name, size, position, color=WHITE, picture=None, raycast=False, children=None, pivot=(0.5, 0.5), **extra):
     i = {"type": "Image", "color": color, "raycastTarget": raycast}
     if picture:
         i["picture"] = picture
     i.update(extra)
-    return node(name, [rect(size, position), i], children)
+    return node(name, [rect(size, position, pivot=pivot), i], children)
 
 
 def button(name, size, position, color, picture, label_key, path, label_size=52, label_color=WHITE,
@@ -106,7 +107,7 @@ def multiplier_bar():
             name = "x{}".format(6 - reduce_num) + ("" if side == 0 else ("L" if side < 0 else "R"))
             segments.append(node(name, [rect((span, 70), (centre, 0)),
                                         {"type": "Image", "color": colour, "raycastTarget": False}], [
-                node("Label", [rect((span, 70))] + label(40 if span >= 80 else 34, WHITE if reduce_num < 2 else TEXT)
+                node("Label", [rect((span, 70))] + label(44 if span >= 80 else 36, WHITE if reduce_num < 2 else TEXT)
                      + [{"type": "ScoreMultiplyText", "reduceNum": reduce_num}]),
             ]))
         inner = outer
@@ -132,23 +133,36 @@ def result_variant(name, relation=False):
     ]
     # The gift gauge: the gift's picture dimmed, filled in full colour from the bottom.
     first = node("First", [rect((0, 0), stretch=True)], [
-        node("Gift", [rect((320, 320), (0, 70))], [
-            image("Base", (320, 320), (0, 0), "#FFFFFF59", preserveAspect=True),
-            image("Fill", (320, 320), (0, 0), WHITE, imageType="Filled", fillMethod="Vertical", fillAmount=0,
+        node("Gift", [rect((260, 260), (0, 100))], [
+            image("Base", (260, 260), (0, 0), "#FFFFFF59", preserveAspect=True),
+            image("Fill", (260, 260), (0, 0), WHITE, imageType="Filled", fillMethod="Vertical", fillAmount=0,
                   preserveAspect=True),
-            text("Percent", (320, 90), (0, -210), 64, TEXT, value="0 %"),
+            text("Percent", (320, 90), (0, -175), 64, TEXT, value="0 %"),
+        ]),
+        node("Reward", [rect((760, 360), (0, -430)), {"type": "CanvasGroup"}], [
+            text("Caption", (760, 80), (0, 120), 56, MUTED, key="RESULT_REWARD"),
+            image("CoinIcon", (160, 160), (-120, -40), picture="result_coin.png"),
+            node("Coins", [rect((320, 180), (100, -40))] + [dict(label(140, COIN_RIM, value="10", align="MiddleLeft")[0],
+                                                                  verticalOverflow="Overflow")]),
         ]),
     ])
+    # The bar is drawn a quarter larger than its own units (the multipliers' thresholds are in those units), so
+    # that every label reads at 44 units and more; the pointer stands above it, clear of the labels.
+    bar = node("Bar", [rect((BAR_WIDTH, 70), (0, -340)), {"type": "Image", "color": COIN, "raycastTarget": False}],
+               multiplier_bar() + [image("Arrow", (48, 72), (0, 44), picture="result_arrow.png", pivot=(0.5, 0))])
+    bar["scale"] = [BAR_SCALE, BAR_SCALE, 1]
+    rim = image("BarRim", (BAR_WIDTH + 16, 86), (0, -340), COIN_RIM)
+    rim["scale"] = [BAR_SCALE, BAR_SCALE, 1]
     second = node("Second", [rect((0, 0), stretch=True), {"type": "CanvasGroup"}], [
-        text("Bonus", (700, 70), (0, -225), 52, PRIMARY, key="RESULT_BONUS", active=False),
-        image("BarRim", (BAR_WIDTH + 16, 86), (0, -310), COIN_RIM),
-        node("Bar", [rect((BAR_WIDTH, 70), (0, -310)), {"type": "Image", "color": COIN, "raycastTarget": False}],
-             multiplier_bar() + [image("Arrow", (48, 128), (0, 20), picture="result_arrow.png")]),
-        image("CoinIcon", (84, 84), (-80, -425), picture="result_coin.png"),
-        text("Coins", (200, 100), (75, -425), 80, COIN_RIM, value="10", align="MiddleLeft"),
-        button("Claim", (620, 160), (0, -565), PRIMARY, "result_button.png", None, base + "/Second/Claim",
-               label_size=60, extra=[movie_mark((240, 0), 64, follow_switch=False)]),
-        text("NoThanks", (420, 90), (0, -715), 48, MUTED, key="RESULT_NO_THANKS", raycast=True),
+        text("Bonus", (700, 60), (0, -160), 52, PRIMARY, key="RESULT_BONUS", active=False),
+        rim,
+        bar,
+        image("CoinIcon", (110, 110), (-95, -460), picture="result_coin.png"),
+        node("Coins", [rect((240, 120), (90, -460))] + [dict(label(100, COIN_RIM, value="10", align="MiddleLeft")[0],
+                                                              verticalOverflow="Overflow")]),
+        button("Claim", (700, 170), (0, -605), PRIMARY, "result_button.png", None, base + "/Second/Claim",
+               label_size=64, extra=[movie_mark((280, 0), 68, follow_switch=False)]),
+        text("NoThanks", (460, 90), (0, -745), 52, MUTED, key="RESULT_NO_THANKS", raycast=True),
     ])
     children = header + [first, second]
     fields = {
@@ -230,24 +244,32 @@ def interface():
     skip["components"][0].update({"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1]})
     skip["components"].append({"type": "SkipButton", "button": "Skip"})
     purpose = node("Purpose", [rect((960, 90), (0, -250), anchor=(0.5, 1))] + label(44, TEXT, "LEVEL_PURPOSE"))
-    game_over = node("GameOver", [rect((0, 0), stretch=True), {"type": "Image", "color": "#3A2E39D9"}], [
-        image("Panel", (900, 560), (0, 40), picture="result_gameover_panel.png"),
-        text("Caption", (840, 140), (0, 170), 96, FAILURE, key="LEVEL_FAILED"),
-        image("Heart", (150, 150), (0, 20), "#FFB3C4", picture="heart.png"),
-        text("Hint", (840, 90), (0, -140), 44, TEXT, key="LEVEL_TAP_TO_RETRY"),
+    # The dim and the backdrop hold their edges on the window's (ScreenEdges), whatever its shape.
+    game_over = node("GameOver", [rect((0, 0), stretch=True), {"type": "Image", "color": "#3A2E39D9"},
+                                  {"type": "ScreenEdges"}], [
+        image("Panel", (900, 700), (0, 40), picture="result_gameover_panel.png"),
+        text("Caption", (840, 140), (0, 270), 96, FAILURE, key="LEVEL_FAILED"),
+        image("Heart", (200, 200), (0, 80), FAILURE, picture="heart_broken.png"),
+        # The retry button: a tap on it, as anywhere on the panel, plays the level again.
+        button("Retry", (560, 150), (0, -165), PRIMARY, "result_button.png", "LEVEL_RETRY", "GameOver/Retry",
+               label_size=56),
     ], active=False)
-    result = node("Result", [rect((0, 0), stretch=True), {"type": "Image", "color": "#FFE3EC"},
+    result = node("Result", [rect((0, 0), stretch=True),
                              {"type": "ResultUIController", "objectCtrls": ["Result/Plain", "Result/Relation"]}], [
+        node("Backdrop", [rect((0, 0), stretch=True), {"type": "Image", "color": "#FFE3EC"}, {"type": "ScreenEdges"}]),
         image("Panel", (984, 1490), (0, -65), picture="result_panel.png"),
-        # One line of the 96-unit caption is taller than its row: let it overflow rather than truncate to nothing.
-        node("Level", [rect((560, 110), (0, 750))] + [dict(label(96, PRIMARY)[0], verticalOverflow="Overflow")] +
+        # A win's headline at the result's 96 units, the level's caption under it.
+        node("Headline", [rect((380, 110), (0, 800))] + [dict(label(96, PRIMARY, "RESULT_HEADLINE")[0],
+                                                               verticalOverflow="Overflow")] + label(96, PRIMARY, "RESULT_HEADLINE")[1:]),
+        node("Level", [rect((560, 70), (0, 708))] + [dict(label(52, TEXT)[0], verticalOverflow="Overflow")] +
              [{"type": "ClearLevelUI"}]),
         result_variant("Plain"),
         result_variant("Relation", relation=True),
         coin_display(),
         bills(),
     ], active=False)
-    return node("LevelInterface", [{"type": "Canvas", "sortingOrder": 10}],
+    # The canvas reaches the top and bottom of a tall phone: the buttons sit at the screen's edges.
+    return node("LevelInterface", [{"type": "Canvas", "sortingOrder": 10, "stretch": "Vertical"}],
                 [room, skip, purpose, game_over, result, confetti()])
 
 
@@ -256,7 +278,8 @@ def bill():
                 active=False)
 
 
-# The second page comes in: it fades in and settles from a little smaller.
+# The second page comes in: it fades in and settles from a little smaller, while the first page's
+# reward line folds away (the second page's bar and claim take its place).
 PAGES = {"type": "AnimatorController",
          "parameters": [{"name": "next_page", "kind": "Trigger"}],
          "entry": "FirstPage",
@@ -268,7 +291,11 @@ SECOND_PAGE = {"type": "AnimationClip", "loop": False, "length": 0.3,
                    {"path": "Second", "property": "CanvasGroup.alpha", "interpolation": "Linear",
                     "keys": [{"time": 0, "value": 0}, {"time": 0.25, "value": 1}]},
                    {"path": "Second", "property": "localScale", "interpolation": "Smooth",
-                    "keys": [{"time": 0, "value": [0.92, 0.92, 1]}, {"time": 0.3, "value": [1, 1, 1]}]}]}
+                    "keys": [{"time": 0, "value": [0.92, 0.92, 1]}, {"time": 0.3, "value": [1, 1, 1]}]},
+                   {"path": "First/Reward", "property": "CanvasGroup.alpha", "interpolation": "Linear",
+                    "keys": [{"time": 0, "value": 1}, {"time": 0.15, "value": 0}]},
+                   {"path": "First/Reward", "property": "localScale", "interpolation": "Linear",
+                    "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.15, "value": [0, 0, 1]}]}]}
 
 
 def write(path, data):

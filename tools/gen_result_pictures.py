@@ -69,14 +69,15 @@ def movie(size=72):
     return size, size, pixel
 
 
-def arrow(w=48, h=128):
-    """The multiplier pointer: a stem with a downward tip above the bar."""
+def arrow(w=48, h=72):
+    """The multiplier pointer: a short stem ending in a downward tip, standing on the bar's top edge."""
     colour = hex_rgba("#3A2E39")
 
     def pixel(x, y):
         px, py = x + 0.5 - w / 2.0, y + 0.5
-        tip = max(abs(px) - (h * 0.3 - py) * (w / 2.0) / (h * 0.3), py - h * 0.3, -py) if py < h * 0.3 else 1.0
-        stem = max(abs(px) - w * 0.18, py - h, h * 0.25 - py)
+        top = h * 0.45  # the tip's wide end; its point is the picture's bottom edge
+        tip = max(abs(px) - (h - py) * (w / 2.0) / (h - top), top - py, py - h) if py > top else 1.0
+        stem = max(abs(px) - w * 0.18, -py, py - top - 2)
         a = coverage(min(tip, stem))
         return colour[:3] + (int(255 * a),)
 

@@ -35,12 +35,30 @@ Matrix4 Camera::ViewMatrix() const {
   return glm::inverse(pose);
 }
 
+namespace {
+
+// How much taller than authored the view is at an aspect narrower than the one whose width it keeps.
+float Heightening(float keepWidthAspect, float aspect) {
+  if (keepWidthAspect <= 0.0F || aspect <= 0.0F || aspect >= keepWidthAspect) return 1.0F;
+  return keepWidthAspect / aspect;
+}
+
+}  // namespace
+
+float Camera::FieldOfViewAt(float aspect) const {
+  const float k = Heightening(keepWidthAspect, aspect);
+  if (k == 1.0F) return fieldOfView;
+  return 2.0F * std::atan(std::tan(fieldOfView * Deg2Rad * 0.5F) * k) / Deg2Rad;
+}
+
+float Camera::OrthographicSizeAt(float aspect) const { return orthographicSize * Heightening(keepWidthAspect, aspect); }
+
 Matrix4 Camera::ProjectionMatrix(float aspect) const {
   if (orthographic) {
-    const float h = orthographicSize;
+    const float h = OrthographicSizeAt(aspect);
     return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearClipPlane, farClipPlane);
   }
-  return glm::perspectiveLH_NO(fieldOfView * Deg2Rad, aspect, nearClipPlane, farClipPlane);
+  return glm::perspectiveLH_NO(FieldOfViewAt(aspect) * Deg2Rad, aspect, nearClipPlane, farClipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
@@ -59,8 +77,11 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 Vector3 Camera::ViewportToCamera(const Vector2& viewport, float depth) const {
   const Vector2 ndc = viewport * 2.0F - Vector2(1.0F);
   const float aspect = Aspect();
-  if (orthographic) return {ndc.x * orthographicSize * aspect, ndc.y * orthographicSize, depth};
-  const float halfHeight = std::tan(fieldOfView * Deg2Rad * 0.5F);
+  if (orthographic) {
+    const float size = OrthographicSizeAt(aspect);
+    return {ndc.x * size * aspect, ndc.y * size, depth};
+  }
+  const float halfHeight = std::tan(FieldOfViewAt(aspect) * Deg2Rad * 0.5F);
   return {ndc.x * halfHeight * aspect * depth, ndc.y * halfHeight * depth, depth};
 }
 
@@ -91,6 +112,7 @@ void Camera::Describe(Fields<Camera>& f) {
       .Field("orthographicSize", &Camera::orthographicSize)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("cullingMask", &Camera::cullingMask)
+      .Field("keepWidthAspect", &Camera::keepWidthAspect)
       .Check([](const Camera& camera, ReadContext& ctx) {
         // A lens that cannot project would show nothing and turn every screen point into NaN.
         if (camera.orthographic) {

@@ -10,6 +10,12 @@
 // -1 (left, bottom) to 1 (right, top) and z from -1 at the near plane to 1 at
 // the far plane. Screen points are pixels of Screen (origin bottom-left), and
 // their z is the distance in front of the camera along its forward axis.
+//
+// Framing. The lens is authored for the game's 9:16 portrait screen. On a
+// screen narrower than `keepWidthAspect` (a taller phone) the camera keeps
+// the width it shows at that aspect and shows more above and below, rather
+// than cutting the sides of the view; on a wider screen it keeps its height.
+// A `keepWidthAspect` of 0 keeps the height at every aspect.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +36,12 @@ class Camera final : public Behaviour {
   static Camera* Main(World& world);
 
   float FieldOfView() const { return fieldOfView; }
+  // The vertical field of view (degrees) or orthographic size used at a
+  // width-over-height aspect, after the framing rule above.
+  float FieldOfViewAt(float aspect) const;
+  float OrthographicSizeAt(float aspect) const;
+  float KeepWidthAspect() const { return keepWidthAspect; }
+  void SetKeepWidthAspect(float aspect) { keepWidthAspect = aspect; }
   void SetFieldOfView(float degrees) { fieldOfView = degrees; }
   float NearClipPlane() const { return nearClipPlane; }
   void SetNearClipPlane(float value) { nearClipPlane = value; }
@@ -75,6 +87,7 @@ class Camera final : public Behaviour {
   float orthographicSize = 5.0F;
   Color backgroundColor{0.19F, 0.3F, 0.47F, 1.0F};
   std::uint32_t cullingMask = ~0U;
+  float keepWidthAspect = 9.0F / 16.0F;
   float m_aspect = 0.0F;
 };
 

@@ -26,7 +26,7 @@ Canvas& Canvas::RootCanvas() {
 
 CanvasViewport Canvas::Viewport() const {
   const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
-  return CanvasViewport::ForScreen(root.referenceResolution);
+  return CanvasViewport::ForScreen(root.referenceResolution, root.stretch);
 }
 
 RectTransform& Canvas::GetRectTransform() { return RectTransform::Of(GetGameObject()); }
@@ -36,9 +36,9 @@ void Canvas::ApplyViewport() {
   RectTransform& rect = GetRectTransform();
   rect.pivot = {0.5F, 0.5F};
   rect.anchorMin = rect.anchorMax = {0.5F, 0.5F};
-  rect.sizeDelta = referenceResolution;
   const CanvasViewport viewport = Viewport();
-  const Vector2 centre = viewport.CanvasToScreen(referenceResolution * 0.5F);
+  if (rect.sizeDelta != viewport.referenceSize) rect.sizeDelta = viewport.referenceSize;
+  const Vector2 centre = viewport.CanvasToScreen(viewport.referenceSize * 0.5F);
   Transform& transform = GetTransform();
   const Vector3 position{centre.x, centre.y, 0.0F};
   if (transform.Position() != position) transform.SetPosition(position);

@@ -7,10 +7,18 @@
 // UI objects are screen pixels. Its rectangle is the reference resolution.
 // A canvas inside another canvas is an ordinary part of the outer one.
 //
+// `stretch` lets a root canvas grow past the reference to the window's edges
+// (see CanvasViewport): Vertical reaches the top and bottom of a window taller
+// than 9:16 (the bars anchored there sit at the screen's edges, centred
+// content keeps its layout) and stays the centred column on a wider one;
+// Both reaches every edge. Single rectangles reach the window with ScreenEdges.
+//
 // Root canvases draw in order of sortingOrder, then of the hierarchy; inside
 // a canvas, objects draw depth first (a parent before its children, earlier
 // siblings first), so the last one drawn is the topmost.
 #pragma once
+
+#include <array>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
@@ -24,9 +32,12 @@ class Canvas final : public Behaviour {
  public:
   Vector2 referenceResolution = kReferenceResolution;
   int sortingOrder = 0;
+  CanvasStretch stretch = CanvasStretch::None;
 
   static void Describe(Fields<Canvas>& f) {
-    f.Field("referenceResolution", &Canvas::referenceResolution).Field("sortingOrder", &Canvas::sortingOrder);
+    f.Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("stretch", &Canvas::stretch);
   }
 
   bool IsRootCanvas() const;
@@ -50,3 +61,8 @@ class Canvas final : public Behaviour {
 };
 
 }  // namespace Velmora::Engine
+
+template <>
+struct Velmora::Engine::EnumNames<Velmora::Engine::CanvasStretch> {
+  static constexpr std::array names{"None", "Vertical", "Both"};
+};

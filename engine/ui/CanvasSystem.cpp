@@ -13,6 +13,7 @@
 #include "engine/ui/PanelPop.h"
 #include "engine/ui/Pulse.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenEdges.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -105,6 +106,13 @@ void CanvasSystem::UpdateCanvases() {
     Ref<Canvas> alive(canvas);
     RectTransform& root = canvas->GetRectTransform();
     canvas->ApplyViewport();
+    // Rectangles held on the window's edges, parents before children.
+    std::vector<Ref<ScreenEdges>> edges;
+    Visit(canvas->GetGameObject(), [&](const GameObject& object) {
+      if (auto* e = object.GetComponent<ScreenEdges>(); e != nullptr && e->Enabled()) edges.emplace_back(e);
+    });
+    for (auto& e : edges)
+      if (ScreenEdges* held = e.Get()) held->Apply();
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
     if (!alive) continue;
     std::vector<Ref<Text>> texts;

@@ -1,7 +1,8 @@
 // Keeps the canvases of a world laid out and tells the renderer what to draw.
 //
 // Before pointer events and again after LateUpdate (before drawing), every
-// enabled root canvas is put on its viewport, its rectangles are brought up
+// enabled root canvas is put on its viewport, the rectangles held on the
+// window's edges (ScreenEdges) are moved there, its rectangles are brought up
 // to date, its layout runs (LayoutRebuilder) and its texts make the children
 // they need for fallback fonts. The renderer runs after this system in the
 // same phase (any priority above -50) and reads BuildDrawList().

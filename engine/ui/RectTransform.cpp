@@ -75,7 +75,7 @@ Vector2 RectTransform::ParentSize() const {
 Rect RectTransform::GetRect() const {
   Vector2 size{0.0F, 0.0F};
   if (const Canvas* canvas = OwnRootCanvas()) {
-    size = canvas->referenceResolution;
+    size = canvas->Viewport().referenceSize;
   } else {
     size = ParentSize() * (anchorMax - anchorMin) + sizeDelta;
   }

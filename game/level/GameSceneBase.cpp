@@ -6,6 +6,7 @@
 #include "engine/rx/Subject.h"
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerEventTrigger.h"
 #include "game/flow/LevelStatistics.h"
 #include "game/tables/RemoteConfigManager.h"
@@ -44,8 +45,12 @@ Observable<bool> GameSceneBase::OnGameFinishAsObservable() {
     if (Result::ResultUIController* result = resultUIController.Get())
       cleared = result->OnNextLevelAsObservable().Select([](Unit) { return true; });
     Observable<bool> lost = Observable<bool>::Never();
-    if (Graphic* panel = gameOverUI.Get())
+    if (Graphic* panel = gameOverUI.Get()) {
+      // A tap on the panel, or on a button on it (its retry button), plays the level again.
       lost = OnPointerClickAsObservable(panel->GetGameObject()).Select([](const PointerEventData&) { return false; });
+      for (Button* button : panel->GetGameObject().GetComponentsInChildren<Button>(true))
+        lost = lost.Merge(button->OnClickAsObservable().Select([](Unit) { return false; }));
+    }
     cleared.Amb(lost)
         .First()
         .Subscribe([finish](bool value) {

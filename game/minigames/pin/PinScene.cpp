@@ -11,7 +11,10 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/task/TaskSystem.h"
+#include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasViewport.h"
 #include "engine/ui/PointerEventTrigger.h"
 #include "game/common/LayerName.h"
 #include "game/minigames/pin/Bodyguard.h"
@@ -101,6 +104,7 @@ void PinScene::Init(int stageNumber) {
   OnClearRewardAsObservable()
       .Where([](bool rewarded) { return rewarded; })
       .Subscribe([this](bool) {
+        if (m_outcome == State::Fail) return;  // a reward landing in the loss's beat comes too late
         if (state == State::Game) state = State::None;
         ShowGameClearUI(SkipClearWait);
       })
@@ -134,11 +138,28 @@ void PinScene::SetCameraPosition(const Vector3& min, const Vector3& max) {
   if (camera == nullptr) return;
   const float width = max.x - min.x;
   const float height = max.y - min.y;
-  const float frameHeight = width / static_cast<float>(Screen::Width()) > height / static_cast<float>(Screen::Height())
-                                ? width / camera->Aspect()
-                                : height;
-  const float distance = (frameHeight / 2.0F) / std::tan(camera->FieldOfView() * 0.017453292F / 2.0F);
-  camera->GetTransform().SetPosition({(max.x + min.x) / 2.0F, (max.y + min.y) / 2.0F, -distance});
+  const auto screenHeight = static_cast<float>(Screen::Height());
+  // The band of the screen left between the margins, in pixels from the bottom.
+  const float pixelsPerUnit = CanvasViewport::ForScreen().scale;
+  float bandBottom = std::max(frameBottomMargin, 0.0F) * pixelsPerUnit;
+  float bandTop = screenHeight - std::max(frameTopMargin, 0.0F) * pixelsPerUnit;
+  if (bandTop - bandBottom < screenHeight * 0.25F) {
+    bandBottom = 0.0F;
+    bandTop = screenHeight;
+  }
+  const float band = (bandTop - bandBottom) / screenHeight;
+  // The world height the whole screen shows: the stage's height fills the band, or its width the screen.
+  const float frameHeight = std::max(height / band, width / camera->Aspect());
+  const float distance = (frameHeight / 2.0F) / std::tan(camera->FieldOfViewAt(camera->Aspect()) * 0.017453292F / 2.0F);
+  // The stage's centre sits at the band's centre.
+  const float bandCentre = (bandTop + bandBottom) / 2.0F / screenHeight;
+  const float y = (max.y + min.y) / 2.0F + (0.5F - bandCentre) * frameHeight;
+  camera->GetTransform().SetPosition({(max.x + min.x) / 2.0F, y, -distance});
+}
+
+Task PinScene::ShowGameOverAfterBeat() {
+  co_await Delay(GameOverBeat);
+  ShowGameOverUI();
 }
 
 void PinScene::ChangeState(State next) {
@@ -160,7 +181,9 @@ void PinScene::ChangeState(State next) {
       m_outcome = State::Fail;
       if (Bodyguard* boy = bodyguard.Get()) boy->Pause();
       if (VIP* girl = vip.Get()) girl->Pause();
-      ShowGameOverUI();
+      // The buttons go at once (no skip is offered for a play already lost); the panel after the beat.
+      HideInGameUI();
+      StartTask(ShowGameOverAfterBeat(), this);
       state = State::None;
       break;
     case State::Success:
@@ -300,7 +323,9 @@ void PinScene::Describe(Fields<PinScene>& f) {
       .Field("bonusRewardButton", &PinScene::bonusRewardButton)
       .Field("bonusNoThanksButton", &PinScene::bonusNoThanksButton)
       .Field("bonusRoot", &PinScene::bonusRoot)
-      .Field("bonusBase", &PinScene::bonusBase);
+      .Field("bonusBase", &PinScene::bonusBase)
+      .Field("frameTopMargin", &PinScene::frameTopMargin)
+      .Field("frameBottomMargin", &PinScene::frameBottomMargin);
 }
 
 }  // namespace Velmora::Game::Pin

@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Math.h"
+#include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "game/level/GameSceneBase.h"
 #include "game/result/MoneyBonusObject.h"
@@ -30,6 +31,8 @@ class PinScene final : public GameSceneBase {
   static constexpr float ClearWait = 1.7F;
   static constexpr float SkipClearWait = 0.2F;
   static constexpr float HeartEffectHeight = 1.7F;
+  // Seconds of game time the stage shows how the play was lost before the game-over panel.
+  static constexpr float GameOverBeat = 0.9F;
 
   Engine::AssetRef<StageMaster> stageMaster;
   Engine::Ref<Engine::GameObject> heartEffect;
@@ -37,6 +40,11 @@ class PinScene final : public GameSceneBase {
   Engine::Ref<Engine::GameObject> bonusNoThanksButton;
   Engine::Ref<Engine::GameObject> bonusRoot;
   Engine::Ref<Engine::GameObject> bonusBase;
+  // Canvas units along the top and the bottom of the screen that the stage
+  // is kept clear of (the room and skip buttons with the goal line above,
+  // the bonus offer below).
+  float frameTopMargin = 0.0F;
+  float frameBottomMargin = 0.0F;
 
   void Init(int stageNumber) override;
 
@@ -44,7 +52,8 @@ class PinScene final : public GameSceneBase {
   void OnPinClick(Pin& pin);
   void OnCloseBonusReward(bool result);
   void StartGameWithBonusState(bool bonus);
-  // Places the main camera so that it shows the box from `min` to `max` (world corners).
+  // Places the main camera so that it shows the box from `min` to `max` (world
+  // corners) whole, between the screen's top and bottom margins.
   void SetCameraPosition(const Engine::Vector3& min, const Engine::Vector3& max);
   // Throws std::invalid_argument naming "state" for a value outside the enumeration.
   void ChangeState(State next);
@@ -69,6 +78,8 @@ class PinScene final : public GameSceneBase {
   static void Describe(Engine::Fields<PinScene>& f);
 
  private:
+  // The loss's beat on the stage, then the game-over panel.
+  Engine::Task ShowGameOverAfterBeat();
   // The bonus variant's bills on the stage, to count what the boy collected (a collected one is gone).
   std::vector<Engine::Ref<Result::MoneyBonusObject>> m_bills;
   // Applies the first rule that matches a pair; true when the draining stops for this frame.

@@ -492,6 +492,25 @@ TEST_F(GameSceneBaseTest, TheGameOverOpensTheSquareAdAndTheRestartPlaqueBeforeOr
   }
 }
 
+// The game-over panel's retry button, like a tap anywhere on the panel, plays the same level again, once.
+TEST_F(GameSceneBaseTest, TheGameOverPanelsRetryButtonPlaysTheLevelAgainOnce) {
+  SaveData::SetLevel(3);
+  TapLevelScene& level = Play();
+  std::vector<bool> finishes;
+  level.OnGameFinishAsObservable().Subscribe([&finishes](bool v) { finishes.push_back(v); });
+  Get<Engine::Button>("Canvas/FailTap").Click();
+  Frames(2);
+  ASSERT_TRUE(Shown("Interface/GameOver"));
+  ASSERT_TRUE(Shown("Interface/GameOver/Retry"));
+  Get<Engine::Button>("Interface/GameOver/Retry").Click();
+  TapObject("Interface/GameOver");
+  EXPECT_EQ(finishes, std::vector<bool>{false});
+  Frames(2);
+  EXPECT_EQ(SaveData::Level(), 3);
+  TapLevelScene& again = Play();
+  EXPECT_EQ(again.initStages, std::vector<int>{3});
+}
+
 TEST_F(GameSceneBaseTest, TheRelationScreenOpensItsPlaqueAdsByHowItIsLeftAndByBrand) {
   struct Case {
     bool oppo;

@@ -15,8 +15,10 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Validation.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticles.h"
 #include "game/text/LocalizeTextMaster.h"
@@ -70,11 +72,21 @@ TEST_F(LevelInterfaceTest, EveryPartIsOnAPortraitScreenAndApartFromTheOthers) {
     // The first step: the relation row, its boost, the gift gauge and the next label.
     ExpectApartOnScreen({Part("BoyIcon"), Part("Heart"), Part("GirlIcon"), Part("RelationName"), Part("RelationGauge"),
                          Part("RelationReward"), Part("First/Gift/Base"), Part("First/Gift/Percent"), Part("Next"),
-                         "Interface/Result/Coins", "Interface/Result/Level"});
+                         Part("First/Reward"), "Interface/Result/Coins", "Interface/Result/Level",
+                         "Interface/Result/Headline"});
     Screen().OnRelationNextClick(true);
     Seconds(0.5F);
     ExpectApartOnScreen({Part("RelationReward"), Part("First/Gift/Percent"), Part("Second/BarRim"),
-                         Part("Second/Coins"), Part("Second/CoinIcon"), Part("Second/Claim"), Part("Second/NoThanks")});
+                         Part("Second/Bar/Arrow"), Part("Second/Coins"), Part("Second/CoinIcon"), Part("Second/Claim"),
+                         Part("Second/NoThanks")});
+    // The pointer stands clear of the bar's labels, wherever it runs, and every label reads at 32 units or more
+    // (the bar is drawn larger than its own units).
+    const float barScale = Find(Part("Second/Bar")).GetTransform().LocalScale().y;
+    for (const char* label : {"x6/Label", "x5L/Label", "x5R/Label", "x4L/Label", "x4R/Label", "x3L/Label", "x3R/Label"}) {
+      const std::string path = Part(std::string("Second/Bar/") + label);
+      EXPECT_FALSE(On(Part("Second/Bar/Arrow")).Overlaps(On(path))) << label;
+      EXPECT_GE(Get<Engine::Text>(path).fontSize * barScale, 32.0F) << label;
+    }
     for (const char* inside : {"Second/Claim", "Second/NoThanks", "RelationReward", "Second/BarRim"}) {
       const Rect panel = On("Interface/Result/Panel");
       const Rect r = On(Part(inside));
@@ -104,6 +116,28 @@ TEST_F(LevelInterfaceTest, TheFirstStepsControlsStayClearOfTheSquareNativeAd) {
     for (const char* control : {"Next", "RelationReward"})
       EXPECT_FALSE(On(Part(control)).Overlaps(ad)) << control << " lies under the native ad";
   }
+}
+
+// A win reads at a glance (a headline at the result's 96 units over the level's caption), and a loss too:
+// a broken heart in the failure colour over the scene, and a retry button to press.
+TEST_F(LevelInterfaceTest, AWinHasItsHeadlineAndALossABrokenHeartAndARetryButton) {
+  Start();
+  ClearToResult(Play());
+  Seconds(1.1F);
+  const auto& headline = Get<Engine::Text>("Interface/Result/Headline");
+  EXPECT_EQ(headline.fontSize, 96.0F);
+  EXPECT_EQ(headline.text, LocalizeTextMaster::Instance()->Get("RESULT_HEADLINE"));
+  EXPECT_LT(Get<Engine::Text>("Interface/Result/Level").fontSize, headline.fontSize);
+  EXPECT_TRUE(Shown(Part("First/Reward"))) << "the first step shows the reward in the panel's lower half";
+
+  Play();
+  Get<Engine::Button>("Canvas/FailTap").Click();
+  Seconds(1.0F);
+  ASSERT_TRUE(Shown("Interface/GameOver"));
+  EXPECT_EQ(Get<Engine::Image>("Interface/GameOver/Heart").picture.name, "heart_broken.png");
+  ASSERT_TRUE(Shown("Interface/GameOver/Retry"));
+  EXPECT_NE(Find("Interface/GameOver/Retry").GetComponent<Engine::Button>(), nullptr);
+  EXPECT_EQ(Get<Engine::Text>("Interface/GameOver/Retry/Label").text, LocalizeTextMaster::Instance()->Get("LEVEL_RETRY"));
 }
 
 TEST_F(LevelInterfaceTest, EveryKeyedTextShowsTheTextTablesChinese) {

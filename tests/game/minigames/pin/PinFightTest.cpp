@@ -207,12 +207,18 @@ TEST(PinClearTest, AStageWithoutEnemiesStillClearsAfterTheClearWait) {
   EXPECT_TRUE(cleared);
 }
 
-TEST(PinClearTest, AGameOverIsShownAtOnce) {
+// The stage shows how the play was lost for a beat (0.9 s of game time) before the game-over panel.
+TEST(PinClearTest, AGameOverFollowsABeatOnTheStage) {
   PinArena couple(PinArena::CoupleStage);
   bool over = false;
   couple.scene->OnGameOverAsObservable().Subscribe([&] { over = true; });
   couple.Queue().Enque(&couple.Boy(), &couple.Thorn());
   couple.Frames(1);
+  EXPECT_FALSE(over) << "the loss is seen first";
+  EXPECT_EQ(couple.scene->Outcome(), PinScene::State::Fail);
+  couple.Frames(48);  // 0.8 s
+  EXPECT_FALSE(over);
+  couple.Frames(8);
   EXPECT_TRUE(over);
 }
 

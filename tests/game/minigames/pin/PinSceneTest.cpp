@@ -2,6 +2,8 @@
 // offer, the camera framing, and stages that cannot start.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -179,6 +181,9 @@ struct FramingCase {
   Vector3 min;
   Vector3 max;
   float frameHeight;  // what the camera must show vertically
+  float topMargin = 0.0F;     // canvas units kept clear at the top
+  float bottomMargin = 0.0F;  // and at the bottom
+  std::optional<float> y;     // the camera's height, when not the stage's middle
 };
 void PrintTo(const FramingCase& framing, std::ostream* out) { *out << framing.name; }
 
@@ -188,12 +193,16 @@ TEST_P(PinFramingTable, ShowsTheStageAreaAsTabled) {
   const FramingCase& c = GetParam();
   PinArena arena(PinArena::ArenaStage, false);
   Engine::Screen::SetSize(c.width, c.height);
+  arena.scene->frameTopMargin = c.topMargin;
+  arena.scene->frameBottomMargin = c.bottomMargin;
   arena.scene->SetCameraPosition(c.min, c.max);
   const Vector3 at = arena.camera->GetTransform().Position();
-  const float expected = (c.frameHeight / 2.0F) / std::tan(20.0F * 0.017453292F);
+  const float fov = arena.camera->FieldOfViewAt(arena.camera->Aspect());
+  const float expected = (c.frameHeight / 2.0F) / std::tan(fov * 0.5F * 0.017453292F);
   EXPECT_FLOAT_EQ(at.x, (c.min.x + c.max.x) / 2.0F);
-  EXPECT_FLOAT_EQ(at.y, (c.min.y + c.max.y) / 2.0F);
+  EXPECT_NEAR(at.y, c.y.value_or((c.min.y + c.max.y) / 2.0F), 1e-3F);
   EXPECT_NEAR(at.z, -expected, 1e-3F);
+  Engine::Screen::SetSize(540, 960);
 }
 
 const std::vector<FramingCase> kFramings = {
@@ -201,6 +210,13 @@ const std::vector<FramingCase> kFramings = {
     {"AWideStageOnATallScreenIsFramedByItsWidth", 540, 960, {-5, 0, 0}, {5, 4, 0}, 10.0F / 0.5625F},
     {"ATallStageIsFramedByItsHeight", 540, 960, {-2, -1, 0}, {2, 11, 0}, 12.0F},
     {"AWideScreenFramesASquareishStageByItsHeight", 1920, 1080, {-5, 0, 0}, {5, 8, 0}, 8.0F},
+    // 1280 x 720 shows the canvas at 0.375 px a unit: 112.5 px kept at the top, 180 at the bottom, so the
+    // stage's 8 fill 427.5 of the 720 px and its middle sits 33.75 px above the screen's.
+    {"MarginsShrinkTheStageIntoTheBandBetweenThem", 1280, 720, {-5, 0, 0}, {5, 8, 0}, 8.0F * 720.0F / 427.5F, 300, 480,
+     4.0F - (33.75F / 720.0F) * (8.0F * 720.0F / 427.5F)},
+    // On a taller phone the width still frames the stage when the band is tall enough.
+    {"ATallPhoneKeepsAWideStageFramedByItsWidth", 540, 1170, {-5, 0, 0}, {5, 4, 0}, 10.0F / (540.0F / 1170.0F), 300, 480,
+     2.0F - ((240.0F - 150.0F) / 2.0F / 1170.0F) * (10.0F / (540.0F / 1170.0F))},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stages, PinFramingTable, ::testing::ValuesIn(kFramings),
