@@ -181,6 +181,30 @@ const std::vector<Spec>& Specs() {
          o.saveFault = v;
          return std::string();
        }},
+      {"--autoplay", nullptr,
+       "play the level ladder headless from a fresh save by the stages' solutions, a line per level and a summary; "
+       "exit 1 when a level does not clear, a scene is stuck or a saved value leaves its range",
+       [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }},
+      {"--until", "LEVEL", "autoplay: stop after this level",
+       [](Options& o, const std::string& v) {
+         int level = 0;
+         if (!ParseNumber(v, level) || level < 1) return "--until takes a level number of 1 or more, not '" + v + "'";
+         o.untilLevel = level;
+         return std::string();
+       }},
+      {"--from", "LEVEL", "autoplay: start at this level, on the save in --data-dir (or a fresh one)",
+       [](Options& o, const std::string& v) {
+         int level = 0;
+         if (!ParseNumber(v, level) || level < 1) return "--from takes a level number of 1 or more, not '" + v + "'";
+         o.fromLevel = level;
+         return std::string();
+       }},
+      {"--report", "DIR", "autoplay: write the ladder as ladder.csv and a chart of it as ladder.svg into DIR",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--report needs a folder");
+         o.reportDir = v;
+         return std::string();
+       }},
       {"--help", nullptr, "show this help",
        [](Options& o, const std::string&) { o.help = true; return std::string(); }},
   };

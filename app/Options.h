@@ -41,6 +41,10 @@ struct Options {
   std::optional<double> stuckSeconds;  // monkey: how long without a visible step counts as stuck
   std::vector<std::string> monkeyWeights;  // monkey: "NAME=WEIGHT" for a kind of gesture
   std::string saveFault;     // "write", "disk-full" or "rename" [":N"]: the file store's writes fail
+  bool autoplay = false;             // play the level ladder by its stage solutions and report each level
+  std::optional<int> untilLevel;     // autoplay: stop after this level
+  std::optional<int> fromLevel;      // autoplay: start at this level (on the save in --data-dir)
+  std::string reportDir;             // autoplay: write ladder.csv and ladder.svg here
 };
 
 struct ParseResult {

@@ -1,0 +1,38 @@
+// What a whole autoplay saw: a record per level, the first problem met (a
+// level that did not clear with its solution, a stuck scene, a saved value
+// out of its range, a logged error), and the totals of the summary.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/LevelRecord.h"
+
+namespace Velmora::App {
+
+struct AutoplayOutcome {
+  unsigned long long seed = 0;
+  int firstLevel = 1;
+  int lastLevel = 0;  // the level the run was to stop after
+  int ladderLevels = 0;
+  std::vector<LevelRecord> levels;
+  std::string failure;  // empty for a clean run
+  bool badRequest = false;  // the levels asked for are not in the ladder: nothing was played
+  long long frames = 0;
+  std::map<std::string, int> sceneLoads;  // the screens around the levels (room, gift, relation, fake reward), by scene
+  int adsAsked = 0;
+  std::map<std::string, int> adResults;  // "success", "failed", "not_ready"
+  int invariantChecks = 0;
+  double cpuSeconds = 0.0;
+  std::string stateHash;  // when asked for
+  std::string dataDir;
+  std::string snapshot;  // the object tree at the failure, written into the data directory
+
+  bool Clean() const { return failure.empty(); }
+  int Cleared() const;
+  // The summary printed after the level lines.
+  std::string Summary() const;
+};
+
+}  // namespace Velmora::App
