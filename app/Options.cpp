@@ -155,6 +155,7 @@ const std::vector<Spec>& Specs() {
          int stage = 0;
          if (!ParseNumber(v, stage) || stage < 1) return "--stage takes a whole number of 1 or more, not '" + v + "'";
          o.stage = stage;
+         o.stageInTable = true;
          return std::string();
        }, kPlay, nullptr, false},
       {"--losing", nullptr, "play the stage's losing lines instead of its solution",

@@ -35,6 +35,8 @@ struct Options {
   std::string recordFile;  // automation: the session's input, written as a script
   bool stateHash = false;  // automation: print a hash of the final state
   std::optional<int> stage;  // the stage a level scene started with --scene plays
+  // The stage must be in its level scene's table (the command line's --stage; a test may play others).
+  bool stageInTable = false;
   bool losing = false;       // play-stage: the stage's losing lines instead of its solution
   std::string line;          // play-stage: only the line of this name
   bool debugPanel = false;   // open the debug options panel (F2) in the window from the start

@@ -56,7 +56,8 @@ bool Runner::Start() {
   AssetDatabase::IndexReport().LogAll();
   // The first scene (and a level scene's stage) are checked before anything runs or touches a save.
   const std::string first = m_options.scene.empty() ? kFirstScene : m_options.scene;
-  if (std::string problem = StartSceneProblem(first, m_options.stage); !problem.empty()) {
+  const std::optional<int> stage = m_options.stageInTable ? m_options.stage : std::nullopt;
+  if (std::string problem = StartSceneProblem(first, stage); !problem.empty()) {
     Log::Error("{}", problem);
     m_startFailureCode = 2;
     return false;
