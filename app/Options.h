@@ -1,6 +1,8 @@
-// The command line: `velmora [OPTIONS]` plays the game; `velmora validate`
-// checks the content. Options are declared in one table so that --help lists
-// every one of them.
+// The command line: `velmora [OPTIONS]` plays the game; `velmora validate`,
+// `save`, `play-stage` and `pin-play` are commands with options of their own.
+// Every option is declared once, in one table, with the commands it means
+// something for; an option given to a command it means nothing for, a value
+// given twice or a stray argument is an error (exit 2) before anything runs.
 #pragma once
 
 #include <optional>
@@ -28,12 +30,13 @@ struct Options {
   std::vector<std::string> sdkSettings;  // "KEY=VALUE" for the desktop publisher SDK
   bool testDevice = false;               // the publisher SDK's test-device query answers true
   std::string showAd;                    // open the ad at this position once the game has started
-  bool help = false;
   std::string scriptFile;  // automation: a script to play
   std::string eventsFile;  // automation: the event log as JSON lines
   std::string recordFile;  // automation: the session's input, written as a script
   bool stateHash = false;  // automation: print a hash of the final state
   std::optional<int> stage;  // the stage a level scene started with --scene plays
+  // The stage must be in its level scene's table (the command line's --stage; a test may play others).
+  bool stageInTable = false;
   bool losing = false;       // play-stage: the stage's losing lines instead of its solution
   std::string line;          // play-stage: only the line of this name
   bool debugPanel = false;   // open the debug options panel (F2) in the window from the start
@@ -49,11 +52,15 @@ struct Options {
 
 struct ParseResult {
   Options options;
-  std::string error;  // non-empty: print it and exit 2
+  std::string error;   // non-empty: print it and exit 2
+  std::string output;  // non-empty (help, version): print it and exit 0
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// The help of playing the game (the commands' own helps: `velmora COMMAND --help`).
 std::string HelpText();
+// "velmora 1.2.3".
+std::string VersionLine();
 // The per-user data folder: $XDG_DATA_HOME/velmora or ~/.local/share/velmora.
 std::string DefaultDataDir();
 

@@ -1,5 +1,8 @@
 #include "app/Runner.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -14,6 +17,7 @@
 #include "game/flow/GameManager.h"
 #include "game/save/DataSerializer.h"
 #include "game/save/SaveFaults.h"
+#include "game/tables/LevelStages.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 namespace Velmora::App {
@@ -21,8 +25,22 @@ namespace Velmora::App {
 using namespace Velmora::Engine;
 
 namespace {
+
 constexpr const char* kFirstScene = "Loading";
+
+// Why the run cannot start in `scene` (at `stage`, when one is asked), or "".
+std::string StartSceneProblem(const std::string& scene, std::optional<int> stage) {
+  if (!SceneRegistry::Exists(scene)) return fmt::format("there is no scene '{}'", scene);
+  if (!stage) return "";
+  const auto levelScenes = LevelStages::Scenes();
+  if (std::find(levelScenes.begin(), levelScenes.end(), scene) == levelScenes.end())
+    return fmt::format("--stage means nothing for the scene '{}': it is not a level scene", scene);
+  if (const auto count = LevelStages::Count(scene); count && *stage > *count)
+    return fmt::format("there is no stage {} of '{}' (it has {})", *stage, scene, *count);
+  return "";
 }
+
+}  // namespace
 
 Runner::Runner(Options options) : m_options(std::move(options)) {}
 Runner::~Runner() = default;
@@ -36,6 +54,14 @@ bool Runner::Start() {
   for (const auto& root : m_options.assetRoots) roots.emplace_back(root);
   AssetDatabase::Initialize(roots);
   AssetDatabase::IndexReport().LogAll();
+  // The first scene (and a level scene's stage) are checked before anything runs or touches a save.
+  const std::string first = m_options.scene.empty() ? kFirstScene : m_options.scene;
+  const std::optional<int> stage = m_options.stageInTable ? m_options.stage : std::nullopt;
+  if (std::string problem = StartSceneProblem(first, stage); !problem.empty()) {
+    Log::Error("{}", problem);
+    m_startFailureCode = 2;
+    return false;
+  }
 
   m_world = std::make_unique<World>();
   const std::string dataDir = m_options.dataDir.empty() ? DefaultDataDir() : m_options.dataDir;
@@ -72,12 +98,7 @@ bool Runner::Start() {
 
   for (auto& hook : m_worldHooks) hook(*m_world);
   StartupHooks::RunAll();
-  const std::string first = m_options.scene.empty() ? kFirstScene : m_options.scene;
   if (m_options.stage) GameManager::stage = *m_options.stage;
-  if (!SceneRegistry::Exists(first)) {
-    Log::Error("scene '{}' does not exist", first);
-    return false;
-  }
   m_world->LoadSceneNow(first);
   Log::Info("started in scene '{}' (data in {})", first, dataDir);
   if (!m_options.showAd.empty()) {

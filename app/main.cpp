@@ -21,11 +21,11 @@ int main(int argc, char** argv) {
     std::cerr << "velmora: " << parsed.error << "\n";
     return 2;
   }
-  Options& options = parsed.options;
-  if (options.help) {
-    std::cout << HelpText();
+  if (!parsed.output.empty()) {
+    std::cout << parsed.output;
     return 0;
   }
+  Options& options = parsed.options;
   if (options.command == "validate") return RunValidate(options);
   if (options.command == "save") return RunSaveCommand(options, std::cout, std::cerr);
   if (options.command == "play-stage" || options.command == "pin-play") return RunPlayStage(options, std::cout, std::cerr);

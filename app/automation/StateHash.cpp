@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/automation/ObjectTreeDump.h"
-#include "app/automation/Sha256.h"
+#include "engine/core/Sha256.h"
 #include "engine/core/Transform.h"
 #include "engine/fluid/FluidSolver.h"
 
@@ -33,7 +33,7 @@ std::string StateHashInput(Engine::World& world) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
-    input += "save " + path.filename().string() + " " + Sha256Hex(bytes.str()) + "\n";
+    input += "save " + path.filename().string() + " " + Engine::Sha256Hex(bytes.str()) + "\n";
   }
   // The liquids bit for bit: their particles are not objects of the tree.
   for (const auto* solver : world.FindObjectsOfType<Engine::FluidSolver>(true)) {
@@ -43,11 +43,11 @@ std::string StateHashInput(Engine::World& world) {
                       simulation->Positions().size_bytes());
     bytes.append(reinterpret_cast<const char*>(simulation->Velocities().data()), simulation->Velocities().size_bytes());
     input += "fluid " + solver->GetTransform().Path() + " " + std::to_string(simulation->Count()) + " " +
-             Sha256Hex(bytes) + "\n";
+             Engine::Sha256Hex(bytes) + "\n";
   }
   return input;
 }
 
-std::string StateHash(Engine::World& world) { return Sha256Hex(StateHashInput(world)); }
+std::string StateHash(Engine::World& world) { return Engine::Sha256Hex(StateHashInput(world)); }
 
 }  // namespace Velmora::App

@@ -1,7 +1,6 @@
 #include "game/save/DataSerializer.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sha256.h"
 #include "engine/core/World.h"
 #include "game/save/SaveFaults.h"
 
@@ -117,19 +117,7 @@ DataSerializer::DataSerializer(const fs::path& dataDirectory) : m_directory(data
   }
 }
 
-std::string DataSerializer::KeyDigest(const std::string& key) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(key.data(), key.size(), digest, &length, EVP_sha256(), nullptr);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    text.push_back(kHex[digest[i] >> 4]);
-    text.push_back(kHex[digest[i] & 0x0F]);
-  }
-  return text;
-}
+std::string DataSerializer::KeyDigest(const std::string& key) { return Engine::Sha256Hex(key); }
 
 fs::path DataSerializer::FilePath(const std::string& key) const { return m_directory / KeyDigest(key); }
 

@@ -39,6 +39,13 @@ inline ChildResult RunChild(const std::string& program, const std::vector<std::s
 
 #ifdef VELMORA_BINARY
 inline ChildResult RunVelmora(const std::vector<std::string>& args) { return RunChild(VELMORA_BINARY, args); }
+// The same with variables set in its environment ("NAME=VALUE", e.g. a HOME of the test's own).
+inline ChildResult RunVelmoraWith(const std::vector<std::string>& environment, const std::vector<std::string>& args) {
+  std::vector<std::string> command = environment;
+  command.push_back(VELMORA_BINARY);
+  command.insert(command.end(), args.begin(), args.end());
+  return RunChild("/usr/bin/env", command);
+}
 #endif
 
 }  // namespace Velmora::Tests

@@ -1,11 +1,11 @@
-#include "app/automation/Sha256.h"
+#include "engine/core/Sha256.h"
 
 #include <openssl/evp.h>
 
 #include <array>
 #include <stdexcept>
 
-namespace Velmora::App {
+namespace Velmora::Engine {
 
 std::string Sha256Hex(std::string_view bytes) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
@@ -22,4 +22,4 @@ std::string Sha256Hex(std::string_view bytes) {
   return hex;
 }
 
-}  // namespace Velmora::App
+}  // namespace Velmora::Engine
