@@ -196,7 +196,8 @@ std::string HelpText() {
       "       velmora save dump [--data-dir DIR]              print every saved value\n"
       "       velmora save set KEY VALUE [KIND] [--data-dir DIR]  change one saved value\n"
       "       velmora play-stage SCENE STAGE [--line NAME | --losing]  play a stage's solution (or losing lines)\n"
-      "       velmora pin-play STAGE [--losing]  the same as play-stage Pin STAGE\n\nOptions:\n";
+      "       velmora pin-play STAGE [--losing]  the same as play-stage Pin STAGE\n"
+      "       velmora naive-plays [SCENE [STAGE]]  the share of naive plays that clears each stage\n\nOptions:\n";
   for (const auto& spec : Specs()) {
     std::string left = std::string("  ") + spec.name + (spec.value != nullptr ? std::string(" ") + spec.value : "");
     if (left.size() < 24) left.resize(24, ' ');
@@ -212,7 +213,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (i < args.size() && !args[i].empty() && args[i][0] != '-') {
     result.options.command = args[i++];
     if (result.options.command != "validate" && result.options.command != "save" &&
-        result.options.command != "pin-play" && result.options.command != "play-stage") {
+        result.options.command != "pin-play" && result.options.command != "play-stage" &&
+        result.options.command != "naive-plays") {
       result.error = "unknown command '" + result.options.command + "' (try --help)";
       return result;
     }
