@@ -2,7 +2,8 @@
 // choices (the answers of a chat, a talk or the shop, the vendor's drinks,
 // the flowers): the same choice every time, for each choice, and, where a
 // stage asks more than once, a few picks at random. Each pick is made when
-// the solution makes its own, once the choice shows.
+// the solution makes its own (a choice that is not shown then cannot be
+// picked, and the play ends there without a clear).
 #include <fmt/format.h>
 
 #include <random>
@@ -50,8 +51,6 @@ NaivePlay Played(const StageSolution& solution, const std::vector<Pick>& picks, 
       const std::string& choice = picks[next].choices[chosen[next] % picks[next].choices.size()];
       step[picks[next].field] = choice;
       step.erase("note");
-      play.steps.push_back(
-          {{"do", "waitUntil"}, {"until", {{"expect", "active"}, {"object", choice}}}, {"timeout", 10}});
       play.name += (next == 0 ? "" : ", ") + LastName(choice);
       ++next;
     }

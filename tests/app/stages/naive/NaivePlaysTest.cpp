@@ -63,8 +63,10 @@ TEST(NaivePlays, PinsArePulledInEveryOrderAtBothPacesAfterTheBonusOfferIsAnswere
   EXPECT_EQ(slowOrders, fastOrders);
 }
 
-TEST(NaivePlays, AnswersAreTheSameChoiceEveryTimeAndAFewAtRandomEachOnceItShows) {
+TEST(NaivePlays, AnswersAreTheSameChoiceEveryTimeAndAFewAtRandomWhenTheSolutionAnswers) {
   const auto plays = PlaysOf("Chat", 2);
+  const auto solution = StageSolution::For("Chat", 2);
+  ASSERT_NE(solution, nullptr);
   std::set<std::vector<std::string>> seen;
   int always = 0;
   for (const auto& play : plays) {
@@ -72,11 +74,9 @@ TEST(NaivePlays, AnswersAreTheSameChoiceEveryTimeAndAFewAtRandomEachOnceItShows)
     ASSERT_EQ(tapped.size(), 2U) << play.name;  // the stage asks twice
     EXPECT_TRUE(seen.insert(tapped).second) << "played twice: " << play.name;
     if (tapped[0] == tapped[1] && play.name.rfind("always ", 0) == 0) ++always;
+    ASSERT_EQ(play.steps.size(), solution->solution.steps.size()) << play.name;
     for (size_t i = 0; i < play.steps.size(); ++i)
-      if (play.steps[i].value("do", "") == "tap") {
-        ASSERT_GT(i, 0U);
-        EXPECT_EQ(play.steps[i - 1].value("do", ""), "waitUntil") << play.name;
-      }
+      if (play.steps[i].value("do", "") == "wait") EXPECT_EQ(play.steps[i], solution->solution.steps[i]) << play.name;
   }
   EXPECT_EQ(always, 4);  // four answers
   EXPECT_GT(plays.size(), 4U);
