@@ -43,7 +43,7 @@ std::vector<std::string> Tapped(const NaivePlay& play) {
 }
 
 TEST(NaivePlays, PinsArePulledInEveryOrderAtBothPacesAfterTheBonusOfferIsAnswered) {
-  const auto plays = PlaysOf("Pin", 12);
+  const auto plays = PlaysOf("Pin", 10);
   ASSERT_EQ(plays.size(), 48U);  // 4 pins: 24 orders, fast and slow
   std::set<std::vector<std::string>> fastOrders;
   std::set<std::vector<std::string>> slowOrders;
@@ -54,8 +54,8 @@ TEST(NaivePlays, PinsArePulledInEveryOrderAtBothPacesAfterTheBonusOfferIsAnswere
     tapped.erase(tapped.begin());
     auto pins = tapped;
     std::ranges::sort(pins);
-    EXPECT_EQ(pins, (std::vector<std::string>{"PinStage12/Pin1", "PinStage12/Pin2", "PinStage12/Pin3",
-                                              "PinStage12/Pin4"}))
+    EXPECT_EQ(pins, (std::vector<std::string>{"PinStage10/Pin1", "PinStage10/Pin2", "PinStage10/Pin3",
+                                              "PinStage10/Pin4"}))
         << play.name;
     (play.everyPinFast ? fastOrders : slowOrders).insert(tapped);
   }
