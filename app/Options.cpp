@@ -241,6 +241,8 @@ constexpr Command kCommands[] = {
      4},
     {"play-stage", kStages, "play a stage's solution (or its losing lines) headless", "SCENE STAGE", 2},
     {"pin-play", kStages, "the same as play-stage Pin STAGE", "STAGE", 1},
+    {"naive-plays", kValidate, "the share of naive plays that clears each stage (all, a scene's, or one)",
+     "SCENE STAGE", 2},
 };
 
 std::string CommandName(const Command* command) {

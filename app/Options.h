@@ -12,7 +12,7 @@
 namespace Velmora::App {
 
 struct Options {
-  std::string command;  // "" (play), "validate", "save", "play-stage" or "pin-play"
+  std::string command;  // "" (play), "validate", "save", "play-stage", "pin-play" or "naive-plays"
   std::vector<std::string> commandArgs;
   bool headless = false;
   std::string dataDir;

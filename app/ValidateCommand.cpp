@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/stages/naive/NaivePlayValidation.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Validation.h"
 #include "engine/core/Log.h"
@@ -17,10 +18,11 @@ int RunValidate(const Options& options) {
   AssetDatabase::Initialize(roots);
   LoadReport report;
   Validation::Run(report);
+  CheckNaivePlays(report);
   const auto counts = Validation::LastCounts();
   for (const auto& error : report.Errors()) std::cout << error.ToString() << "\n";
   std::cout << "checked " << counts.scenes << " scenes, " << counts.prefabs << " prefabs, " << counts.data
-            << " data assets and " << counts.checks << " content checks: " << report.Errors().size()
+            << " data assets, " << counts.checks << " content checks and the naive plays: " << report.Errors().size()
             << (report.Errors().size() == 1 ? " problem" : " problems") << "\n";
   return report.Ok() ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "app/automation/Automation.h"
 #include "app/automation/SaveCommand.h"
 #include "app/monkey/MonkeyRun.h"
+#include "app/stages/naive/NaivePlaysCommand.h"
 
 int main(int argc, char** argv) {
   using namespace Velmora::App;
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   if (options.command == "validate") return RunValidate(options);
   if (options.command == "save") return RunSaveCommand(options, std::cout, std::cerr);
   if (options.command == "play-stage" || options.command == "pin-play") return RunPlayStage(options, std::cout, std::cerr);
+  if (options.command == "naive-plays") return RunNaivePlays(options, std::cout, std::cerr);
   if (options.autoplay) return RunAutoplay(options, std::cout, std::cerr);
   if (options.monkey) return RunMonkey(options, std::cout, std::cerr);
   Automation automation(std::cout, std::cerr);

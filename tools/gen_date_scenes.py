@@ -149,6 +149,10 @@ def offer(name, title_key, claim_key, no_key, claimed_name, claimed_key, next_ke
 
 # ---------------------------------------------------------------- shopping
 
+# The answers she hears after the reveal: one of four is the right one.
+ANSWERS = 4
+
+
 def shopping_scene():
     objs = common((-0.2, 1.6, -7.5), (7, 0, 0), 40, "#FFE9F1", "#FFF6E9")
     objs.append({"name": "Cameras",
@@ -201,9 +205,10 @@ def shopping_scene():
          "bindings": {"Girl": "ChangingRoom/Girl", "Boy": "Boy"}}]})
 
     answers = []
-    for i in range(3):
+    for i in range(ANSWERS):
         b = {"name": "Answer%d" % (i + 1), "active": False,
-             "components": [rect((920, 150), (0, 480 - 190 * i), (0.5, 0)), image("#FFFFFF", "result_pill.png"),
+             "components": [rect((920, 150), (0, 100 + 175 * (ANSWERS - 1 - i)), (0.5, 0)),
+                            image("#FFFFFF", "result_pill.png"),
                             {"type": "Button", "targetGraphic": "Canvas/Answers/Answer%d" % (i + 1),
                              "colors": {"pressedColor": "#FFE3EC"}},
                             {"type": "MessageButton", "button": "Canvas/Answers/Answer%d" % (i + 1),
@@ -236,7 +241,7 @@ def shopping_scene():
         "type": "ShoppingScene", "stageMaster": "ShoppingStageMaster", "cameraMgr": "Cameras",
         "director": "Intro", "girlCtrl": "ChangingRoom/Girl", "grayOut": "Canvas/GrayOut",
         "curtain": "Shop/Curtain",
-        "selectButtons": ["Canvas/Answers/Answer%d" % (i + 1) for i in range(3)],
+        "selectButtons": ["Canvas/Answers/Answer%d" % (i + 1) for i in range(ANSWERS)],
         "clothesClaimUI": "Canvas/ClothesClaim", "clothesClaimedUI": "Canvas/ClothesClaimed",
         "clothesClaimButton": "Canvas/ClothesClaim/Claim", "noThanksLabel": "Canvas/ClothesClaim/NoThanks",
         "roomButton": "Interface/Room", "skipButton": "Interface/Skip", "purposeUI": "Interface/Purpose",

@@ -651,40 +651,47 @@ def stage03():
 @stage
 def stage04():
     """The boy paces on a pin upstairs; pulled, he falls walking and lands by the girl.
-    A knife waits downstairs behind its own pin."""
+    A knife waits on a ledge above her: its pin drops it by her side, however soon the
+    boy's pin follows."""
     s = StageBuilder("PinStage04", -4.6, 4.6, -3.0, 8.0)
     frame(s, -4, 4, -0.5, 6.5)
     s.floor(-4, 4, 0)
     s.block(-2.5, -2.0, 2.5, 5.0)
     s.block(2.0, 2.5, 2.5, 5.0)
-    floor = s.floor_pin(-2.0, 2.0, 3, "left", "Pin1")
-    knife = s.gate(2.75, 0, 2.4, name="Pin2")
+    floor = s.floor_pin(-2.0, 2.0, 3, "right", "Pin1")
+    knife = s.floor_pin(-4.0, -2.5, 3, "left", "Pin2")
     s.boy(-1.0, 3, direction="Right")
     s.girl(-3.0, 0)
-    s.knife(3.5, 0)
+    s.knife(-3.3, 3)
     s.coin(-1.6, 0.75)
     s.coin(1.0, 3.75)
     s.money(-0.6, 1.0)
     s.money(-2.25, 1.0)
-    return s, win([move(floor, 0.8)], 2), [line([move(knife, 0.5)], name="the knife walks to her", dead=["Girl"])]
+    return s, win([move(floor, 0.8)], 2), [line([move(knife, 0.5)], name="the knife drops by her", dead=["Girl"]),
+                                           line([move(knife, 0.5), move(floor, 0.2)],
+                                                name="the knife, and the boy just after", dead=["Girl"])]
 
 
 @stage
 def stage05():
     """The order decides: let the knife out towards the boy first (he stabs it), then open
-    the way to the girl. Opening her side first lets the knife reach her."""
+    the way to the girl. Opening her side first lets the knife reach her; the pin at her
+    back holds another knife."""
     s = StageBuilder("PinStage05", -4.6, 4.6, -3.0, 6.0)
     frame(s, -4, 4, -0.5, 3.5)
     s.floor(-4, 4, 0)
     boy_side = s.gate(-1.9, 0, name="Pin1")
     girl_side = s.gate(0.1, 0, name="Pin2")
+    her_back = s.gate(2.9, 0, name="Pin3")
     s.boy(-2.8, 0, wait=True)
     s.knife(-0.9, 0)
-    s.girl(2.5, 0)
+    s.girl(1.9, 0, bubble="up")
+    s.knife(3.5, 0)
     s.coin(1.3, 0.75)
     s.money(0.7, 1.0)
     return (s, win([move(boy_side, 0.5), move(girl_side, 2.5)], 1, ["Knife1"]),
-            [line([move(girl_side, 0.5)], name="her side first", dead=["Girl"])])
+            [line([move(girl_side, 0.5)], name="her side first", dead=["Girl"]),
+             line([move(her_back, 0.5)], name="the knife at her back", dead=["Girl"])])
 
 
 @stage
@@ -699,15 +706,18 @@ def stage06():
     s.floor(-4, 1.0, 3)
     gun_floor = s.floor_pin(2.4, 4.0, 3, "right", "Pin1")
     gate = s.gate(-2.3, 3, name="Pin2")
+    her_back = s.gate(-3.0, 0, 1.4, name="Pin3")
     s.boy(-3.2, 3, wait=True)
     s.gun(3.2, 3)
-    s.girl(-2.6, 0)
+    s.girl(-2.0, 0, bubble="up")
+    s.knife(-3.55, 0)
     s.coin(0.0, 0.75)
     s.money(-1.0, 4.0)
     s.money(0.2, 4.0)
     s.money(-1.2, 1.0)
     return (s, win([move(gun_floor, 0.5), move(gate, 1.0)], 3, ["Gun1"]),
-            [line([move(gate, 0.5)], name="the gun sees him", dead=["Boy"])])
+            [line([move(gate, 0.5)], name="the gun sees him", dead=["Boy"]),
+             line([move(her_back, 0.5)], name="the knife at her back", dead=["Girl"])])
 
 
 @stage
@@ -785,16 +795,19 @@ def stage10():
     first = s.gate(-2.6, 0, name="Pin1")
     second = s.gate(-0.8, 0, name="Pin2")
     third = s.gate(1.0, 0, name="Pin3")
+    her_back = s.gate(3.1, 0, name="Pin4")
     s.boy(-3.4, 0, wait=True)
     s.knife(-1.7, 0)
     s.knife(0.1, 0)
-    s.girl(2.8, 0, bubble="left")
-    s.money(1.5, 1.0)
-    s.money(2.1, 1.0)
+    s.girl(2.2, 0, bubble="up")
+    s.knife(3.6, 0)
+    s.money(1.4, 1.0)
+    s.money(1.8, 1.0)
     return (s, win([move(first, 0.5), move(second, 3.0), move(third, 3.0)], 2, ["Knife1", "Knife2"]),
             [line([move(third, 0.5)], name="the second knife sees her", dead=["Girl"]),
              line([move(first, 0.5), move(third, 1.5)], name="her door before the second knife",
-                  dead=["Girl", "Knife1"])])
+                  dead=["Girl", "Knife1"]),
+             line([move(her_back, 0.5)], name="the knife at her back", dead=["Girl"])])
 
 
 @stage
@@ -835,15 +848,18 @@ def stage12():
     s.floor(0.8, 4, 3)
     guard = s.gate(-1.4, 3, name="Pin4")
     gate = s.gate(1.0, 3, name="Pin2")
+    her_back = s.gate(1.0, 0, 1.4, name="Pin5")
     s.gun(-3.0, 3)
     s.knife(0.1, 3)
     s.boy(1.9, 3, wait=True)
     s.girl(0.0, 0)
+    s.knife(1.6, 0)
     s.coin(3.0, 3.75)
     s.coin(-1.5, 0.75)
     s.money(-0.65, 4.0)
     return (s, win([move(gun_floor, 0.5), move(gate, 1.5), move(knife_floor, 2.5)], 1, ["Knife1", "Gun1"]),
             [line([move(knife_floor, 0.5)], name="the knife drops by her", dead=["Girl"]),
+             line([move(her_back, 0.5)], name="the knife at her back", dead=["Girl"]),
              line([move(guard, 0.5), move(gate, 1.0)], name="the gun shoots the knife, then the boy",
                   dead=["Boy", "Knife1"])])
 
@@ -863,15 +879,19 @@ def stage13():
     gun_floor = s.floor_pin(2.4, 4.0, 3, "right", "Pin1")
     gate = s.gate(-2.4, 3, name="Pin2")
     guard = s.gate(-0.6, 3, name="Pin4")
+    her_back = s.gate(1.6, 0, 1.4, name="Pin5")
+    s.block(2.3, 2.5, 0, 2.4)
     s.boy(-3.3, 3, wait=True)
     s.knife(-1.5, 3)
     s.gun(3.2, 3)
     s.girl(0.7, 0)
+    s.knife(2.0, 0)
     s.coin(1.0, 3.75)
     s.coin(-2.5, 0.75)
     s.money(0.1, 1.9)
     return (s, win([move(gun_floor, 0.5), move(gate, 1.5), move(hole, 2.5), move(guard, 0.8)], 1, ["Knife1", "Gun1"]),
             [line([move(gate, 0.5), move(guard, 2.5)], name="the gun shoots him", dead=["Boy", "Knife1"]),
+             line([move(her_back, 0.5)], name="the knife at her back", dead=["Girl"]),
              line([move(gun_floor, 0.5), move(gate, 1.5), move(guard, 2.5)], name="no hole: into the gun's pit",
                   dead=["Boy", "Knife1", "Gun1"])])
 

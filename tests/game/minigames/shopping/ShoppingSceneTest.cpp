@@ -336,7 +336,7 @@ TEST(ShoppingRevealTest, ButtonsWithoutAnAnswerStayHidden) {
       {}, 0.0F, false);
   Engine::AssetDatabase::Initialize({Engine::AssetDatabase::DefaultRoot()});
   EXPECT_THAT(report.problems, ::testing::IsEmpty());
-  EXPECT_THAT(shown, ::testing::ElementsAre(true, true, false));
+  EXPECT_THAT(shown, ::testing::ElementsAre(true, true, false, false));
   EXPECT_EQ(labels[0], "哇，你穿这身太美了！");
   EXPECT_EQ(labels[1], "还行吧。");
 }

@@ -21,7 +21,7 @@ TEST(ShoppingValidationTest, TheShippedTableIsSound) {
 
 TEST(ShoppingValidationTest, NamesEveryRowThatCannotBePlayedAsWritten) {
   TempAssets assets;
-  const nlohmann::json answers = {"SHOPPING_01_A", "SHOPPING_01_B", "SHOPPING_01_C"};
+  const nlohmann::json answers = {"SHOPPING_01_A", "SHOPPING_01_B", "SHOPPING_01_C", "SHOPPING_01_D"};
   assets.Write("tables/ShoppingStageMaster.json",
                {{"type", "Velmora.Game.Shopping.StageMaster"},
                 {"stages",
@@ -29,10 +29,10 @@ TEST(ShoppingValidationTest, NamesEveryRowThatCannotBePlayedAsWritten) {
                   {{"skinName", "boy_03"}, {"messages", answers}, {"correctIndex", 1}},
                   {{"skinName", "girl_77"}, {"messages", answers}, {"correctIndex", 2}},
                   {{"skinName", "girl_09"}, {"messages", {"SHOPPING_01_A", "SHOPPING_01_B"}}, {"correctIndex", 0}},
-                  {{"skinName", "girl_11"}, {"messages", answers}, {"correctIndex", 3}},
+                  {{"skinName", "girl_11"}, {"messages", answers}, {"correctIndex", 4}},
                   {{"skinName", "girl_12"}, {"messages", answers}, {"correctIndex", -1}},
                   {{"skinName", "girl_13"},
-                   {"messages", {"SHOPPING_01_A", "NO_SUCH_TEXT", "SHOPPING_01_C"}},
+                   {"messages", {"SHOPPING_01_A", "NO_SUCH_TEXT", "SHOPPING_01_C", "SHOPPING_01_D"}},
                    {"correctIndex", 0}}}}});
   assets.Use();
   const std::string all = ValidationProblems();
@@ -41,10 +41,10 @@ TEST(ShoppingValidationTest, NamesEveryRowThatCannotBePlayedAsWritten) {
   EXPECT_NE(all.find("field 'stages[1].skinName': 'boy_03' is not a girl skin"), std::string::npos) << all;
   EXPECT_NE(all.find("field 'stages[2].skinName': 'girl_77' is not a skin of the skin table"), std::string::npos)
       << all;
-  EXPECT_NE(all.find("field 'stages[3].messages': needs an answer for each of the 3 answer buttons, has 2"),
+  EXPECT_NE(all.find("field 'stages[3].messages': needs an answer for each of the 4 answer buttons, has 2"),
             std::string::npos)
       << all;
-  EXPECT_NE(all.find("field 'stages[4].correctIndex': must name one of the 3 answer buttons (0 to 2), found 3"),
+  EXPECT_NE(all.find("field 'stages[4].correctIndex': must name one of the 4 answer buttons (0 to 3), found 4"),
             std::string::npos)
       << all;
   EXPECT_NE(all.find("field 'stages[5].correctIndex'"), std::string::npos) << all;
