@@ -5,9 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
-#include "game/flow/SoundsManager.h"
-#include "game/level/MessageChoice.h"
-#include "game/services/HapticManager.h"
 #include "game/tables/SkinMasterPack.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Chat::ChatScene, "ChatScene")
@@ -72,107 +69,46 @@ const std::vector<MessageData>& ChatScene::Script() const {
 Task ChatScene::ShowHintLater() {
   co_await Delay(HintDelay);
   // Only while nothing has been sent: shown during her opening line, not after an early pick.
-  if (!m_over && messageIndex == 0) SetActive(tapToSendMessage, true);
+  if (!IsOver() && messageIndex == 0) SetActive(tapToSendMessage, true);
 }
 
 Task ChatScene::UpdateMessage() {
-  if (m_over) co_return;
-  const auto& script = Script();
-  if (MessageScript::Read(script, messageIndex, selectIndex) == MessageScript::Step::Choice) {
-    MessageChoice::ShowOptions(buttons, script[static_cast<size_t>(messageIndex)].messages);
-    m_choiceOpen = true;
+  if (IsOver()) co_return;
+  if (MessageScript::Read(Script(), messageIndex, selectIndex) == MessageScript::Step::Choice) {
+    OpenChoice();
     co_return;
   }
   SetActive(typing, true);
   co_await Delay(TypingSeconds);
-  if (m_over) co_return;
+  if (IsOver()) co_return;
   SetActive(typing, false);
-  switch (MessageScript::Read(script, messageIndex, selectIndex)) {
-    case MessageScript::Step::Line:
-      if (balloonCreator.Get() != nullptr) _girlChatBalloon = balloonCreator->Create(GetSelectMessage(), false);
-      ++m_lines;
-      GoNextMessage();
-      break;
-    case MessageScript::Step::Clear:
-      StartTask(ClearRoutine(), this);
-      break;
-    case MessageScript::Step::Miss:
-      StartTask(GameOverRoutine(), this);
-      break;
-    default:
-      Log::Error("chat stage {}: item {} of the script cannot be read (pick {}); the date is lost", m_stage,
-                 messageIndex, selectIndex);
-      m_broken = true;
-      StartTask(GameOverRoutine(), this);
-      break;
+  const MessageScript::Step step = MessageScript::Read(Script(), messageIndex, selectIndex);
+  if (step != MessageScript::Step::Line) {
+    Route(step);  // a marker, or an item that cannot be read
+    co_return;
   }
-}
-
-std::string ChatScene::GetSelectMessage() const {
-  return MessageScript::GetSelectMessage(Script(), messageIndex, selectIndex).value_or(std::string());
-}
-
-void ChatScene::SendMessage(int index) {
-  if (!m_choiceOpen || m_over) return;
-  const auto& options = Script()[static_cast<size_t>(messageIndex)].messages;
-  if (index < 0 || static_cast<size_t>(index) >= options.size()) return;
-  m_choiceOpen = false;
-  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_clickSound();
-  selectIndex = index;
-  if (ChatBalloonCreator* creator = balloonCreator.Get()) creator->Create(GetSelectMessage(), true);
-  if (TitleController* title = titleCtrl.Get()) title->Hide();
-  SetActive(tapToSendMessage, false);
-  const bool result = CheckSelectResult();
-  MessageChoice::MarkPick(buttons, selectIndex, result);
-  HapticManager::ImpactMedium();
-  ++m_picks;
+  if (balloonCreator.Get() != nullptr) _girlChatBalloon = balloonCreator->Create(GetSelectMessage(), false);
+  CountLine();
   GoNextMessage();
 }
 
-bool ChatScene::CheckSelectResult() const {
-  return MessageScript::CheckSelectResult(Script(), messageIndex, selectIndex);
+void ChatScene::OnAnswerChosen() {
+  if (ChatBalloonCreator* creator = balloonCreator.Get()) creator->Create(GetSelectMessage(), true);
+  if (TitleController* title = titleCtrl.Get()) title->Hide();
+  SetActive(tapToSendMessage, false);
 }
 
-void ChatScene::GoNextMessage() {
-  if (m_over) return;
-  ++messageIndex;
-  switch (MessageScript::Read(Script(), messageIndex, selectIndex)) {
-    case MessageScript::Step::Clear:
-      StartTask(ClearRoutine(), this);
-      break;
-    case MessageScript::Step::Miss:
-      StartTask(GameOverRoutine(), this);
-      break;
-    case MessageScript::Step::Broken:
-      Log::Error("chat stage {}: item {} of the script cannot be read (pick {}); the date is lost", m_stage,
-                 messageIndex, selectIndex);
-      m_broken = true;
-      StartTask(GameOverRoutine(), this);
-      break;
-    default:
-      StartTask(UpdateMessage(), this);
-      break;
-  }
-}
-
-void ChatScene::EndConversation() {
-  m_over = true;
-  m_choiceOpen = false;
+void ChatScene::OnConversationEnded() {
   SetActive(typing, false);
   SetActive(tapToSendMessage, false);
-  for (const auto& ref : buttons)
-    if (MessageButton* button = ref.Get()) button->SetInteractable(false);
 }
 
 void ChatScene::Skip() {
-  if (m_over) return;
-  EndConversation();
-  ShowGameClearUI(SkipClearWait);
+  if (EndConversation()) ShowGameClearUI(SkipClearWait);
 }
 
 Task ChatScene::ClearRoutine() {
-  if (m_over) co_return;
-  EndConversation();
+  if (!EndConversation()) co_return;
   // Her last balloon may not exist: a marker right after an opening choice.
   Ref<ChatBalloon> balloon = _girlChatBalloon;
   if (ChatBalloon* b = balloon.Get()) b->SetHeartEffectActive(true);
@@ -182,8 +118,7 @@ Task ChatScene::ClearRoutine() {
 }
 
 Task ChatScene::GameOverRoutine() {
-  if (m_over) co_return;
-  EndConversation();
+  if (!EndConversation()) co_return;
   HideInGameUI();
   Ref<ChatBalloon> balloon = _girlChatBalloon;
   if (ChatBalloon* b = balloon.Get()) b->SetAngryEffectActive(true);
@@ -191,7 +126,5 @@ Task ChatScene::GameOverRoutine() {
   if (ChatBalloon* b = balloon.Get()) b->SetAngryEffectActive(false);
   ShowGameOverUI();
 }
-
-Json ChatScene::StageFacts() const { return {{"picks", m_picks}, {"lines", m_lines}, {"broken", m_broken}}; }
 
 }  // namespace Velmora::Game::Chat

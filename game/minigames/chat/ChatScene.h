@@ -13,8 +13,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"
-#include "game/flow/MessageScript.h"
-#include "game/level/GameSceneBase.h"
+#include "game/level/ConversationScene.h"
 #include "game/level/MessageButton.h"
 #include "game/minigames/chat/ChatBalloonCreator.h"
 #include "game/minigames/chat/StageMaster.h"
@@ -22,10 +21,8 @@
 
 namespace Velmora::Game::Chat {
 
-class ChatScene final : public GameSceneBase {
+class ChatScene final : public ConversationScene {
  public:
-  static constexpr const char* ClearMessage = MessageScript::ClearMessage;
-  static constexpr const char* MissMessage = MessageScript::MissMessage;
   static constexpr float TypingSeconds = 1.5F;
   static constexpr float HintDelay = 0.5F;
   static constexpr float ClearWait = 1.7F;
@@ -44,44 +41,25 @@ class ChatScene final : public GameSceneBase {
   void Awake() override;
   void Init(int stage) override;
 
-  // The entry of the current item chosen by the last pick (first-entry fallback); "" when it cannot be read.
-  std::string GetSelectMessage() const;
-  // A tap on answer `index`: acts only while a choice waits for it.
-  void SendMessage(int index);
-  bool CheckSelectResult() const;
-  void GoNextMessage();
-
-  int MessageIndex() const { return messageIndex; }
-  int SelectIndex() const { return selectIndex; }
-  bool IsChoiceOpen() const { return m_choiceOpen; }
-  // The conversation is over (cleared, lost or skipped).
-  bool IsOver() const { return m_over; }
   ChatBalloon* LastGirlBalloon() const { return _girlChatBalloon.Get(); }
-  // "picks": answers sent, "lines": her lines shown, "broken": the script could not be read.
-  Engine::Json StageFacts() const override;
 
   static void Describe(Engine::Fields<ChatScene>& f);
 
  private:
-  Engine::Task UpdateMessage();
+  const std::vector<MessageData>& Script() const override;
+  const MessageChoice::Buttons& AnswerButtons() const override { return buttons; }
+  const char* DateName() const override { return "chat"; }
+  Engine::Task UpdateMessage() override;
+  Engine::Task ClearRoutine() override;
+  Engine::Task GameOverRoutine() override;
+  void OnAnswerChosen() override;
+  void OnConversationEnded() override;
   Engine::Task ShowHintLater();
-  Engine::Task ClearRoutine();
-  Engine::Task GameOverRoutine();
-  void EndConversation();
   void Skip();
-  const std::vector<MessageData>& Script() const;
 
   const StageData* stageData = nullptr;
   std::shared_ptr<const StageMaster> m_master;
   Engine::Ref<ChatBalloon> _girlChatBalloon;
-  int m_stage = 0;
-  int messageIndex = 0;
-  int selectIndex = 0;
-  bool m_choiceOpen = false;
-  bool m_over = false;
-  bool m_broken = false;
-  int m_picks = 0;
-  int m_lines = 0;
 };
 
 }  // namespace Velmora::Game::Chat

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/Prefab.h"
 #include "engine/assets/Validation.h"
-#include "engine/core/World.h"
 #include "game/flow/MessageScript.h"
+#include "game/level/ConversationSceneCheck.h"
 #include "game/minigames/chat/ChatScene.h"
 #include "game/minigames/chat/StageMaster.h"
 #include "game/text/LocalizeTextMaster.h"
@@ -22,27 +21,13 @@ using Engine::LoadReport;
 
 // The answer buttons of the shipped chat scene (0 when it cannot be built).
 int SceneButtons(LoadReport& report) {
-  Engine::World sandbox;
-  sandbox.SuspendActivation();
-  LoadReport building;
-  if (!Engine::BuildSceneFile(sandbox, "Chat", building) || !building.Ok()) return 0;
-  const auto scenes = sandbox.FindObjectsOfType<ChatScene>(true);
-  if (scenes.size() != 1) {
-    report.Add({"Chat", "", "ChatScene", "", "the chat scene needs one ChatScene"});
-    return 0;
-  }
-  const ChatScene& scene = *scenes.front();
-  int count = 0;
-  for (const auto& button : scene.buttons) count += button.Get() != nullptr ? 1 : 0;
-  auto require = [&](bool set, const char* field) {
-    if (!set) report.Add({"Chat", scene.GetTransform().Path(), "ChatScene", field, "must be set"});
+  const auto own = [](const ChatScene& scene, const auto& require) {
+    require(scene.titleCtrl.Get() != nullptr, "titleCtrl");
+    require(scene.balloonCreator.Get() != nullptr, "balloonCreator");
+    require(scene.typing.Get() != nullptr, "typing");
+    require(scene.tapToSendMessage.Get() != nullptr, "tapToSendMessage");
   };
-  require(scene.titleCtrl.Get() != nullptr, "titleCtrl");
-  require(scene.balloonCreator.Get() != nullptr, "balloonCreator");
-  require(scene.typing.Get() != nullptr, "typing");
-  require(scene.tapToSendMessage.Get() != nullptr, "tapToSendMessage");
-  require(count > 0 && count == static_cast<int>(scene.buttons.size()), "buttons");
-  return count;
+  return CheckConversationScene<ChatScene>("Chat", "ChatScene", "buttons", report, own);
 }
 
 void CheckChatStages(LoadReport& report) {

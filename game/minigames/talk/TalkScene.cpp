@@ -5,9 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
-#include "game/flow/SoundsManager.h"
 #include "game/level/MessageChoice.h"
-#include "game/services/HapticManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Talk::TalkScene, "TalkScene")
 
@@ -68,12 +66,10 @@ const std::vector<MessageData>& TalkScene::Script() const {
 
 Task TalkScene::UpdateMessage() {
   co_await Delay(ItemPause);
-  if (m_over) co_return;
-  const auto& script = Script();
-  const MessageScript::Step step = MessageScript::Read(script, messageIndex, selectIndex);
+  if (IsOver()) co_return;
+  const MessageScript::Step step = MessageScript::Read(Script(), messageIndex, selectIndex);
   if (step == MessageScript::Step::Choice) {
-    MessageChoice::ShowOptions(selectButtons, script[static_cast<size_t>(messageIndex)].messages);
-    m_choiceOpen = true;
+    OpenChoice();
     co_return;
   }
   if (step != MessageScript::Step::Line) {
@@ -86,56 +82,8 @@ Task TalkScene::UpdateMessage() {
     balloon->Set(GetSelectMessage());
     balloon->GetGameObject().SetActive(true);
   }
-  ++m_lines;
+  CountLine();
   GoNextMessage();
-}
-
-std::string TalkScene::GetSelectMessage() const {
-  return MessageScript::GetSelectMessage(Script(), messageIndex, selectIndex).value_or(std::string());
-}
-
-void TalkScene::SendMessage(int index) {
-  if (!m_choiceOpen || m_over) return;
-  const auto& options = Script()[static_cast<size_t>(messageIndex)].messages;
-  if (index < 0 || static_cast<size_t>(index) >= options.size()) return;
-  m_choiceOpen = false;
-  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->click_clickSound();
-  selectIndex = index;
-  const bool result = CheckSelectResult();
-  MessageChoice::MarkPick(selectButtons, selectIndex, result);
-  HapticManager::ImpactMedium();
-  ++m_picks;
-  GoNextMessage();
-}
-
-bool TalkScene::CheckSelectResult() const {
-  return MessageScript::CheckSelectResult(Script(), messageIndex, selectIndex);
-}
-
-void TalkScene::GoNextMessage() {
-  if (m_over) return;
-  ++messageIndex;
-  Route(MessageScript::Read(Script(), messageIndex, selectIndex));
-}
-
-void TalkScene::Route(MessageScript::Step step) {
-  switch (step) {
-    case MessageScript::Step::Clear:
-      StartTask(ClearRoutine(), this);
-      break;
-    case MessageScript::Step::Miss:
-      StartTask(GameOverRoutine(), this);
-      break;
-    case MessageScript::Step::Broken:
-      Log::Error("talk stage {}: item {} of the script cannot be read (pick {}); the date is lost", m_stage,
-                 messageIndex, selectIndex);
-      m_broken = true;
-      StartTask(GameOverRoutine(), this);
-      break;
-    default:
-      StartTask(UpdateMessage(), this);
-      break;
-  }
 }
 
 void TalkScene::HideMessages() {
@@ -143,23 +91,14 @@ void TalkScene::HideMessages() {
   MessageChoice::HideAll(selectButtons);
 }
 
-void TalkScene::EndConversation() {
-  m_over = true;
-  m_choiceOpen = false;
-  for (const auto& ref : selectButtons)
-    if (MessageButton* button = ref.Get()) button->SetInteractable(false);
-}
-
 void TalkScene::Skip() {
-  if (m_over) return;
-  EndConversation();
+  if (!EndConversation()) return;
   HideMessages();
   ShowGameClearUI(SkipClearWait);
 }
 
 Task TalkScene::ClearRoutine() {
-  if (m_over) co_return;
-  EndConversation();
+  if (!EndConversation()) co_return;
   HideInGameUI();
   if (GirlController* girl = girlCtrl.Get()) {
     girl->SetHeartEffect(true, false);
@@ -171,8 +110,7 @@ Task TalkScene::ClearRoutine() {
 }
 
 Task TalkScene::GameOverRoutine() {
-  if (m_over) co_return;
-  EndConversation();
+  if (!EndConversation()) co_return;
   HideInGameUI();
   if (GirlController* girl = girlCtrl.Get()) {
     girl->SetAngryEffect(true);
@@ -182,7 +120,5 @@ Task TalkScene::GameOverRoutine() {
   ShowGameOverUI();
   HideMessages();
 }
-
-Json TalkScene::StageFacts() const { return {{"picks", m_picks}, {"lines", m_lines}, {"broken", m_broken}}; }
 
 }  // namespace Velmora::Game::Talk

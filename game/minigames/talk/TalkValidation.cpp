@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/Prefab.h"
 #include "engine/assets/Validation.h"
-#include "engine/core/World.h"
 #include "game/flow/MessageScript.h"
+#include "game/level/ConversationSceneCheck.h"
 #include "game/minigames/talk/StageMaster.h"
 #include "game/minigames/talk/TalkScene.h"
 
@@ -19,27 +18,14 @@ namespace {
 using Engine::AssetDatabase;
 using Engine::LoadReport;
 
+// The answer buttons of the shipped talk scene (0 when it cannot be built).
 int SceneButtons(LoadReport& report) {
-  Engine::World sandbox;
-  sandbox.SuspendActivation();
-  LoadReport building;
-  if (!Engine::BuildSceneFile(sandbox, "Talk", building) || !building.Ok()) return 0;
-  const auto scenes = sandbox.FindObjectsOfType<TalkScene>(true);
-  if (scenes.size() != 1) {
-    report.Add({"Talk", "", "TalkScene", "", "the talk scene needs one TalkScene"});
-    return 0;
-  }
-  const TalkScene& scene = *scenes.front();
-  int count = 0;
-  for (const auto& button : scene.selectButtons) count += button.Get() != nullptr ? 1 : 0;
-  auto require = [&](bool set, const char* field) {
-    if (!set) report.Add({"Talk", scene.GetTransform().Path(), "TalkScene", field, "must be set"});
+  const auto own = [](const TalkScene& scene, const auto& require) {
+    require(scene.boyCtrl.Get() != nullptr, "boyCtrl");
+    require(scene.girlCtrl.Get() != nullptr, "girlCtrl");
+    require(scene.messageBalloon.Get() != nullptr, "messageBalloon");
   };
-  require(scene.boyCtrl.Get() != nullptr, "boyCtrl");
-  require(scene.girlCtrl.Get() != nullptr, "girlCtrl");
-  require(scene.messageBalloon.Get() != nullptr, "messageBalloon");
-  require(count > 0 && count == static_cast<int>(scene.selectButtons.size()), "selectButtons");
-  return count;
+  return CheckConversationScene<TalkScene>("Talk", "TalkScene", "selectButtons", report, own);
 }
 
 void CheckTalkStages(LoadReport& report) {
