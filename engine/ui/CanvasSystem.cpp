@@ -118,9 +118,10 @@ void CanvasSystem::UpdateCanvases() {
     canvas->ApplyViewport();
     // Rectangles held on the window's edges, parents before children.
     std::vector<Ref<ScreenEdges>> edges;
-    Visit(canvas->GetGameObject(), [&](const GameObject& object) {
+    auto collectEdges = [&](const GameObject& object) {
       if (auto* e = object.GetComponent<ScreenEdges>(); e != nullptr && e->Enabled()) edges.emplace_back(e);
-    });
+    };
+    Visit(canvas->GetGameObject(), collectEdges);
     for (auto& e : edges)
       if (ScreenEdges* held = e.Get()) held->Apply();
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);

@@ -75,8 +75,11 @@ TEST(NaivePlays, AnswersAreTheSameChoiceEveryTimeAndAFewAtRandomWhenTheSolutionA
     EXPECT_TRUE(seen.insert(tapped).second) << "played twice: " << play.name;
     if (tapped[0] == tapped[1] && play.name.rfind("always ", 0) == 0) ++always;
     ASSERT_EQ(play.steps.size(), solution->solution.steps.size()) << play.name;
-    for (size_t i = 0; i < play.steps.size(); ++i)
-      if (play.steps[i].value("do", "") == "wait") EXPECT_EQ(play.steps[i], solution->solution.steps[i]) << play.name;
+    for (size_t i = 0; i < play.steps.size(); ++i) {
+      if (play.steps[i].value("do", "") == "wait") {
+        EXPECT_EQ(play.steps[i], solution->solution.steps[i]) << play.name;
+      }
+    }
   }
   EXPECT_EQ(always, 4);  // four answers
   EXPECT_GT(plays.size(), 4U);
