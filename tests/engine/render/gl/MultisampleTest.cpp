@@ -1,57 +1,49 @@
-// Frames ask for 4 samples a pixel and draw with what the driver gives; one
-// sample (the fallback) draws a slanted edge hard.
+// Frames are anti-aliased: drawn with 4 samples a pixel, the edges of the
+// shapes of a scene blend into what lies behind them while their insides stay
+// as they were; asked for one sample (the fallback where a driver offers no
+// multisampling) the frame draws with one.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <filesystem>
 
-#include "engine/ui/Image.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/render/Picture.h"
 #include "tests/common/RenderHarness.h"
-#include "tests/common/UiTestKit.h"
 
 namespace Velmora::Tests {
 namespace {
 
 using namespace Velmora::Engine;
 
-constexpr int kSize = 200;
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
 
-// Shades of grey met along the middle row of a white square turned 30 degrees on black.
-std::set<int> ShadesAcrossTheEdge(World& world, int samples, int* samplesUsed) {
+std::optional<RenderedFrame> RenderWithSamples(World& world, int samples, int* samplesUsed) {
   Gl::RenderDevice* device = Gl::RenderDevice::Acquire();
-  if (device == nullptr) return {};
+  if (device == nullptr) return std::nullopt;
   device->Renderer().SetSamples(samples);
-  auto frame = RenderWorld(world, kSize, kSize);
+  auto frame = RenderWorld(world, kWidth, kHeight);
   *samplesUsed = device->Renderer().Frame().Samples();
   device->Renderer().SetSamples(4);
-  std::set<int> shades;
-  // The canvas (9:16) covers x 44 to 156 of the square screen; the square's edges cross the row near 64 and 136.
-  for (int x = 50; x < 150; ++x) shades.insert(frame->At(static_cast<float>(x), kSize / 2.0F).r);
-  return shades;
+  return frame;
 }
 
-TEST(MultisampleTest, FramesTakeTheSamplesTheDriverGivesAndOneSampleDrawsHardEdges) {
-  ScreenSizeGuard screen(kSize, kSize);
+TEST(MultisampleTest, SamplesSmoothTheEdgesOfAScenesShapesAndLeaveTheirInsides) {
+  AssetDatabase::Initialize({std::filesystem::path(VELMORA_TEST_FIXTURES) / "assets"});
+  Pictures::Clear();
   World world;
-  Canvas& canvas = MakeCanvas(world);
-  AddTo<Image>(MakeRect(world, canvas.GetTransform(), "Black", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}})).color =
-      Color(0, 0, 0, 1);
-  RectTransform& square =
-      MakeRect(world, canvas.GetTransform(), "Square", {{0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, {600, 600}, {0, 0}});
-  AddTo<Image>(square).color = Color(1, 1, 1, 1);
-  square.GetTransform().SetLocalEulerAngles({0, 0, 30});
-  world.Step(1.0F / 60.0F);
-  if (Gl::RenderDevice::Acquire() == nullptr) GTEST_FAIL() << "no graphics device (run under xvfb-run)";
-
+  ASSERT_TRUE(world.LoadSceneNow("RenderShapes"));
   int used = 0;
-  const std::set<int> hard = ShadesAcrossTheEdge(world, 1, &used);
+  const auto hard = RenderWithSamples(world, 1, &used);
+  ASSERT_TRUE(hard) << "no graphics device (run under xvfb-run, or with SDL's offscreen driver)";
   EXPECT_EQ(used, 1);
-  for (int shade : hard) EXPECT_TRUE(shade < 3 || shade > 252) << "a shade between black and white: " << shade;
-
-  // Asked for 4, the frame gets the samples the driver offers (1 where it has none), and still draws.
-  const std::set<int> asked = ShadesAcrossTheEdge(world, 4, &used);
-  EXPECT_GE(used, 1);
+  const auto smooth = RenderWithSamples(world, 4, &used);
+  ASSERT_TRUE(smooth);
+  if (used == 1) GTEST_SKIP() << "this driver offers no multisampling; the frame fell back to one sample";
   EXPECT_LE(used, 4);
-  EXPECT_TRUE(asked.count(0) == 1 && asked.count(255) == 1) << "the square and its background both show";
+  const int changed = smooth->CountChanged(*hard, 0, 0, kWidth, kHeight, 2);
+  EXPECT_GT(changed, 50) << "no edge was smoothed with " << used << " samples";
+  EXPECT_LT(changed, kWidth * kHeight / 10) << "more than the edges changed";
 }
 
 }  // namespace
