@@ -26,13 +26,6 @@ std::shared_ptr<const StageMaster> ShippedStages() {
   return AssetDatabase::Load<StageMaster>(StageMaster::AssetName);
 }
 
-std::vector<int> StageNumbers() {
-  std::vector<int> numbers;
-  if (auto master = ShippedStages())
-    for (int stage = 1; stage <= master->Max(); ++stage) numbers.push_back(stage);
-  return numbers;
-}
-
 class ShippedVendorStage : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedVendorStage, TheBlueDrinkClearsItAndEveryOtherDrinkLosesIt) {
