@@ -223,6 +223,24 @@ const std::vector<Spec>& Specs() {
          return std::string();
        },
        kPlay, "--autoplay", false},
+      {"--shots", "DIR",
+       "autoplay: write a screenshot of each level (a second in) and of each screen around it (before its first "
+       "press) into DIR",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--shots needs a folder");
+         o.shotsDir = v;
+         return std::string();
+       },
+       kPlay, "--autoplay", false},
+      {"--level-master", "N", "play the level sequence N of the level table (0, the game's, by default)",
+       [](Options& o, const std::string& v) {
+         int index = 0;
+         if (!ParseNumber(v, index) || index < 0)
+           return "--level-master takes a whole number of 0 or more, not '" + v + "'";
+         o.levelMaster = index;
+         return std::string();
+       },
+       kPlay, nullptr, false},
   };
   return specs;
 }

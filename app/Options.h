@@ -48,6 +48,8 @@ struct Options {
   std::optional<int> untilLevel;     // autoplay: stop after this level
   std::optional<int> fromLevel;      // autoplay: start at this level (on the save in --data-dir)
   std::string reportDir;             // autoplay: write ladder.csv and ladder.svg here
+  int levelMaster = 0;               // the level sequence of the pack this run plays
+  std::string shotsDir;              // autoplay: a screenshot of each level and of each screen around it
 };
 
 struct ParseResult {

@@ -16,6 +16,7 @@
 #include "engine/ui/UiFeedback.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSerializer.h"
+#include "game/tables/RemoteConfigManager.h"
 #include "game/save/SaveFaults.h"
 #include "game/tables/LevelStages.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -54,6 +55,7 @@ bool Runner::Start() {
   for (const auto& root : m_options.assetRoots) roots.emplace_back(root);
   AssetDatabase::Initialize(roots);
   AssetDatabase::IndexReport().LogAll();
+  RemoteConfigManager::SetLevelMasterForRun(m_options.levelMaster);
   // The first scene (and a level scene's stage) are checked before anything runs or touches a save.
   const std::string first = m_options.scene.empty() ? kFirstScene : m_options.scene;
   const std::optional<int> stage = m_options.stageInTable ? m_options.stage : std::nullopt;

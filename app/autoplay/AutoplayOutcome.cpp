@@ -13,8 +13,8 @@ int AutoplayOutcome::Cleared() const {
 std::string AutoplayOutcome::Summary() const {
   std::string text = "autoplay summary\n";
   text += fmt::format("  seed: {}\n", seed);
-  text += fmt::format("  levels: {} to {} of a ladder of {}, {} cleared\n", firstLevel, lastLevel, ladderLevels,
-                      Cleared());
+  text += fmt::format("  levels: {} to {} of a ladder of {} (level sequence {}), {} cleared\n", firstLevel, lastLevel,
+                      ladderLevels, levelSequence, Cleared());
   float seconds = 0.0F;
   for (const auto& record : levels) seconds += record.secondsToClear;
   text += fmt::format("  frames: {} ({:.1f} min of play at 60 frames a second, {:.1f} min of it inside the levels)\n",

@@ -16,6 +16,7 @@ struct AutoplayOutcome {
   int firstLevel = 1;
   int lastLevel = 0;  // the level the run was to stop after
   int ladderLevels = 0;
+  int levelSequence = 0;  // the sequence of the level pack played (--level-master)
   std::vector<LevelRecord> levels;
   std::string failure;  // empty for a clean run
   bool badRequest = false;  // the levels asked for are not in the ladder: nothing was played

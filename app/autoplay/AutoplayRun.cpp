@@ -10,6 +10,8 @@
 #include <ostream>
 
 #include "app/Runner.h"
+#include "app/WindowRunner.h"
+#include "engine/render/gl/RenderDevice.h"
 #include "app/autoplay/AutoplayReportFiles.h"
 #include "app/autoplay/LevelPlay.h"
 #include "app/autoplay/ScreenPlay.h"
@@ -29,6 +31,7 @@
 #include "game/save/SaveData.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/tables/LevelMaster.h"
+#include "game/tables/RemoteConfigManager.h"
 
 namespace Velmora::App {
 
@@ -40,6 +43,9 @@ namespace fs = std::filesystem;
 constexpr long long kEpochUnixSeconds = 1773478800;
 constexpr double kStuckSeconds = 90.0;
 constexpr int kCheckFrames = 60;
+// The screenshot of a level is taken this many frames in; a screen's before each of its first presses.
+constexpr int kShotFrame = 60;
+constexpr int kShotsPerScreen = 3;
 constexpr const char* kSnapshotFile = "autoplay-failure.json";
 // No level with its screens takes longer than this; a run that would is stuck somewhere.
 constexpr long long kFramesPerLevel = 60LL * 60 * 20;
@@ -82,7 +88,6 @@ class Session {
     DataSerializer::Open(m_outcome.dataDir);
     LocalNotificationManager::SetNotification(nullptr);
     Options options = m_options;
-    options.headless = true;
     options.scene.clear();
     options.dataDir = m_outcome.dataDir;
     options.seed = m_outcome.seed;
@@ -100,12 +105,21 @@ class Session {
       });
     });
     runner.AddFrameObserver([this](Engine::World& world) { return AfterFrame(world); });
-    if (!runner.Start()) {
-      Failed("the game did not start");
-      return;
+    if (m_options.headless) {
+      if (!runner.Start()) {
+        Failed("the game did not start");
+        return;
+      }
+      m_world = &runner.GetWorld();
+      runner.Loop();
+    } else {
+      // The window run starts the game itself, once its window is open.
+      const int code = RunInWindow(runner);
+      if (m_world == nullptr) {
+        Failed(code != 0 ? "no window could be opened, or the game did not start" : "the game did not start");
+        return;
+      }
     }
-    m_world = &runner.GetWorld();
-    runner.Loop();
     if (m_outcome.Clean() && !m_done)
       Failed(fmt::format("the run ran out of frames in scene '{}'", runner.GetWorld().ActiveSceneName()));
     Check("after the game closed");
@@ -118,6 +132,7 @@ class Session {
 
  private:
   bool AfterFrame(Engine::World& world) {
+    m_world = &world;
     ++m_outcome.frames;
     m_clock.AfterFrame(world);
     if (world.SceneLoadCount() != m_sceneLoads) {
@@ -130,12 +145,14 @@ class Session {
       if (m_level->GetState() == LevelPlay::State::Failed) {
         m_record.problem = m_level->Problem();
         Failed(fmt::format("level {}: {}", m_record.level, m_level->Problem()));
+      } else if (m_level->GetState() == LevelPlay::State::Playing && m_level->Frames() == kShotFrame) {
+        Shot(world, fmt::format("{:03}-{}-{}", m_record.level, m_record.scene, m_record.stage));
       } else if (m_level->GetState() == LevelPlay::State::Cleared) {
         m_record.cleared = true;
         m_record.secondsToClear = m_level->SecondsToClear();
         m_record.frames = m_level->Frames();
         m_level.reset();
-        m_screen = std::make_unique<ScreenPlay>(ScreenKind::Result, m_choices, m_sdk);
+        NewScreen(ScreenKind::Result);
       }
     } else if (m_screen) {
       m_screen->AfterFrame(world);
@@ -166,7 +183,7 @@ class Session {
     if (!IsLevelScene(name)) {
       const ScreenKind kind = ScreenKindOf(name);
       if (kind != ScreenKind::None) {
-        m_screen = std::make_unique<ScreenPlay>(kind, m_choices, m_sdk);
+        NewScreen(kind);
         m_outcome.sceneLoads[name] += 1;
       }
       return;
@@ -194,6 +211,26 @@ class Session {
     // The solution's videos are watched unless its own steps say otherwise.
     m_sdk.SetOutcome(std::nullopt, Platform::AdCompletion{}, false);
     m_level = std::make_unique<LevelPlay>(world, name, GameManager::stage, m_clock, m_sdk);
+  }
+
+  void NewScreen(ScreenKind kind) {
+    m_screen = std::make_unique<ScreenPlay>(kind, m_choices, m_sdk);
+    if (m_options.shotsDir.empty()) return;
+    const int level = m_inLevel ? m_record.level : SaveData::Level();
+    m_screen->OnBeforePress([this, kind, level](Engine::World& world, int presses) {
+      if (presses < kShotsPerScreen) Shot(world, fmt::format("{:03}-{}-{}", level, ToString(kind), presses + 1));
+    });
+  }
+
+  // A screenshot into the --shots folder; a failed one is logged, not a failure of the run.
+  void Shot(Engine::World& world, const std::string& name) {
+    if (m_options.shotsDir.empty()) return;
+    std::error_code ec;
+    fs::create_directories(m_options.shotsDir, ec);
+    std::string file = (fs::path(m_options.shotsDir) / (name + ".png")).string();
+    for (char& c : file)
+      if (c == ' ') c = '_';
+    if (!Engine::Gl::SaveScreenshot(world, file)) Engine::Log::Warning("autoplay: no screenshot '{}'", file);
   }
 
   // The screen is left: what was pressed on it goes to the level's record.
@@ -278,6 +315,8 @@ AutoplayOutcome PlayAutoplay(const Options& options, std::ostream* lines) {
   std::vector<std::filesystem::path> roots{Engine::AssetDatabase::DefaultRoot()};
   for (const auto& root : options.assetRoots) roots.emplace_back(root);
   Engine::AssetDatabase::Initialize(roots);
+  RemoteConfigManager::SetLevelMasterForRun(options.levelMaster);
+  outcome.levelSequence = options.levelMaster;
   outcome.ladderLevels = LevelMasterPack::Get()->Max();
   outcome.firstLevel = options.fromLevel.value_or(1);
   outcome.lastLevel = options.untilLevel.value_or(outcome.ladderLevels);

@@ -58,10 +58,13 @@ void ScreenPlay::AfterFrame(World& world) {
     --m_wait;
     return;
   }
+  const int before = Presses();
   const auto press = m_chooser.Choose(Usable(world, m_chooser.Kind()));
   if (!press) return;
   const auto point = PointOf(world, press->button->object);
   if (!point) return;
+  // The screen as it is before the press (rendered between two frames, so the press is not in it yet).
+  if (m_beforePress) m_beforePress(world, before);
   // Every video asked for from now on ends so, until the next press says otherwise.
   m_sdk.SetOutcome(std::nullopt, Completion(press->ad.value_or(AdAnswer::Watched)), false);
   input.PushPointerDown(*point);

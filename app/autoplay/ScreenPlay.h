@@ -5,6 +5,7 @@
 // later), then looks again once the screen has had time to answer.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,9 @@ class ScreenPlay {
 
   ScreenPlay(ScreenKind kind, AutoplayChoices& choices, ScriptSdk& sdk) : m_chooser(kind, choices), m_sdk(sdk) {}
 
+  // Called just before each press, with the number of presses made on the screen so far.
+  void OnBeforePress(std::function<void(Engine::World&, int)> before) { m_beforePress = std::move(before); }
+
   void AfterFrame(Engine::World& world);
   const ScreenChooser& Chooser() const { return m_chooser; }
   int Presses() const { return static_cast<int>(m_chooser.Presses().size()); }
@@ -35,6 +39,7 @@ class ScreenPlay {
   ScriptSdk& m_sdk;
   int m_wait = kLookFrames;
   std::optional<Engine::Vector2> m_release;
+  std::function<void(Engine::World&, int)> m_beforePress;
 };
 
 }  // namespace Velmora::App

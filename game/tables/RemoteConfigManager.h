@@ -10,8 +10,9 @@ namespace Velmora {
 class RemoteConfigManager {
  public:
   static constexpr bool IsLoaded() { return true; }
-  // Variant of the level table.
-  static constexpr int level_master() { return 0; }
+  // Variant of the level table: 0, unless a run was started on another one (testers' --level-master).
+  static int level_master() { return s_levelMasterForRun; }
+  static void SetLevelMasterForRun(int index) { s_levelMasterForRun = index; }
   // Seconds before the no-thanks choice of reward screens appears.
   static constexpr int nothanks_interval_master() { return 0; }
   // Highest multiplier of the result screen's claim (the lower steps are 5, 4, 3).
@@ -41,6 +42,9 @@ class RemoteConfigManager {
 
   // The one record of switch values, created on first use, for the debug options panel.
   static RemoteConfigData& Data();
+
+ private:
+  static inline int s_levelMasterForRun = 0;
 };
 
 }  // namespace Velmora

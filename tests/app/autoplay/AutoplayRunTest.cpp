@@ -81,6 +81,25 @@ TEST(AutoplayRun, ALevelItsSolutionDoesNotClearFailsTheRunAndIsNamed) {
   EXPECT_NE(run.out.find("result: FAILED: level 1"), std::string::npos) << run.out;
 }
 
+TEST(AutoplayRun, TheSecondLevelSequenceStartsWithOtherMiniGames) {
+  App::Options options = Autoplay(4);
+  options.levelMaster = 1;
+  options.untilLevel = 3;
+  const App::AutoplayOutcome outcome = App::PlayAutoplay(options);
+  ASSERT_TRUE(outcome.Clean()) << outcome.Summary();
+  ASSERT_EQ(outcome.levels.size(), 3U);
+  EXPECT_EQ(outcome.levels[0].scene, "Chat");
+  EXPECT_EQ(outcome.levels[1].scene, "Talk");
+  EXPECT_EQ(outcome.levels[2].scene, "Chat");
+  EXPECT_EQ(outcome.levels[2].stage, 2);
+  // The next run is back on the game's own sequence.
+  App::Options plain = Autoplay(4);
+  plain.untilLevel = 1;
+  const App::AutoplayOutcome pins = App::PlayAutoplay(plain);
+  ASSERT_EQ(pins.levels.size(), 1U);
+  EXPECT_EQ(pins.levels[0].scene, "Pin");
+}
+
 TEST(AutoplayRun, LevelsOutsideTheLadderAreRefused) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--until", "100000"}, {"--from", "5", "--until", "3"}, {"--from", "100000"}}) {
