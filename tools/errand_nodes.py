@@ -4,6 +4,7 @@ rectangles and texts, and writing JSON and stage solutions in the house
 layout. Standard library only."""
 
 import json
+from tool_output import writing  # noqa: E402
 import os
 import subprocess
 import sys
@@ -123,6 +124,7 @@ def frame_fields(**extra):
 def write_json(relative, value):
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    writing(path)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(value, f, ensure_ascii=False, indent=1)
         f.write("\n")

@@ -9,6 +9,7 @@ stage solution drags each car of that line along its axis, and the losing line d
 what blocks it and plays every slide of the line but the couple's last one.
 """
 import json
+from tool_output import writing  # noqa: E402
 import os
 import sys
 
@@ -199,6 +200,7 @@ def solution_file(number, walls, goals, cars, best):
 
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    writing(path)
     with open(path, 'w', encoding='utf-8') as out:
         json.dump(data, out, indent=1, ensure_ascii=False)
         out.write('\n')

@@ -4,6 +4,7 @@
 Usage: tools/format_stage_solution.py FILE...
 """
 import json
+from tool_output import writing  # noqa: E402
 import sys
 
 
@@ -40,6 +41,7 @@ def write_solution(path, data):
     """Writes a stage solution in the house layout (the same JSON, one step a line)."""
     text = solution_text(data)
     assert json.loads(text) == data, path
+    writing(path)
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
 

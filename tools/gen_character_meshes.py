@@ -10,6 +10,7 @@ meshes do. The output is the same on every run; standard library only.
 """
 
 import argparse
+from tool_output import writing  # noqa: E402
 import json
 import math
 import os
@@ -71,6 +72,7 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     for name, mesh in (("SkirtFrustum", frustum()), ("HairTuft", tuft())):
+        writing(os.path.join(args.out, name + ".json"))
         with open(os.path.join(args.out, name + ".json"), "w", encoding="utf-8") as f:
             f.write("{\n  \"type\": \"Mesh\",\n")
             f.write("  \"positions\": " + json.dumps(mesh["positions"]) + ",\n")

@@ -14,6 +14,7 @@ Usage: tools/gen_conversation_content.py (from the repository root), then
        tools/format_stage_solution.py assets/data/chat/*.json assets/data/talk/*.json
 """
 import json
+from tool_output import writing  # noqa: E402
 import os
 import re
 
@@ -313,6 +314,7 @@ def solution(scene, stage, script, data, button_path):
 def write_json(relative, data):
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    writing(path)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
         f.write("\n")
@@ -338,6 +340,7 @@ def update_text_table(rows):
         body[-1] = body[-1].rstrip() + ","
     added = [f"    {json.dumps(r, ensure_ascii=False, separators=(', ', ': '))}," for r in rows]
     added[-1] = added[-1].rstrip(",")
+    writing(path)
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(body + added + keep[end:]) + "\n")
     json.load(open(path, encoding="utf-8"))

@@ -12,6 +12,7 @@
 Usage: tools/gen_conversation_scenes.py (from the repository root)
 """
 import json
+from tool_output import writing  # noqa: E402
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -27,6 +28,7 @@ BORDER = "#F2C9D6"
 def write(relative, data):
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    writing(path)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
         f.write("\n")

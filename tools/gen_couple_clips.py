@@ -14,6 +14,7 @@ The output is the same on every run. Only the standard library is used.
 """
 
 import argparse
+from tool_output import writing  # noqa: E402
 import json
 import os
 
@@ -318,6 +319,7 @@ def dumps(value, indent=0, width=110):
 
 
 def write(path, data):
+    writing(path)
     with open(path, "w", encoding="utf-8") as f:
         f.write(dumps(data) + "\n")
 

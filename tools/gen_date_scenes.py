@@ -11,6 +11,7 @@ The output is the same on every run. Standard library only.
 """
 
 import argparse
+from tool_output import writing  # noqa: E402
 import json
 import math
 import os
@@ -371,6 +372,7 @@ def pick_flower_scene():
 
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    writing(path)
     with open(path, "w", encoding="utf-8") as out:
         json.dump(data, out, indent=1, ensure_ascii=False)
         out.write("\n")

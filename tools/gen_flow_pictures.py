@@ -6,6 +6,7 @@ library only. (The sounds come from tools/gen_sounds.py.)
     tools/gen_flow_pictures.py          # writes into assets/pictures
 """
 import math
+from tool_output import writing  # noqa: E402
 import os
 import struct
 import zlib
@@ -33,6 +34,7 @@ def write_png(path, width, height, pixel):
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    writing(path)
     with open(path, "wb") as f:
         f.write(png)
 

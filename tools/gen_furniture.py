@@ -15,6 +15,7 @@ the back wall is at z = 2.5, the left wall at x = -2.5, the floor ends at z = -4
     tools/gen_furniture.py        # writes assets/prefabs/room/furniture and assets/pictures/room
 """
 import json
+from tool_output import writing  # noqa: E402
 import math
 import os
 
@@ -582,6 +583,7 @@ def rounded(values):
 
 def write_json(path, content):
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    writing(path)
     with open(path, "w") as f:
         json.dump(rounded(content), f, indent=1)
         f.write("\n")
@@ -625,6 +627,7 @@ def main():
         save(os.path.join(PICTURES, f"FurnitureTab_{category}.png"), render(parts, 128, **VIEWS.get(category, {})))
     # One row a line, so that a change of price or flag reads as one line.
     lines = ",\n".join("    " + json.dumps(row, ensure_ascii=False) for row in rows)
+    writing(os.path.join(ROOT, "tables", "FurnitureMaster.json"))
     with open(os.path.join(ROOT, "tables", "FurnitureMaster.json"), "w") as f:
         f.write('{\n  "type": "FurnitureMaster",\n  "furnitures": [\n' + lines + "\n  ]\n}\n")
 

@@ -17,6 +17,7 @@ Run from anywhere:  python3 tools/gen_level_interface.py [--out ASSETS_DIR]
 """
 
 import argparse
+from tool_output import writing  # noqa: E402
 import json
 import os
 
@@ -300,6 +301,7 @@ SECOND_PAGE = {"type": "AnimationClip", "loop": False, "length": 0.3,
 
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    writing(path)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1, ensure_ascii=False)
         f.write("\n")

@@ -13,6 +13,7 @@ every run. Only the standard library is used.
 """
 
 import argparse
+from tool_output import writing  # noqa: E402
 import json
 import os
 
@@ -900,6 +901,7 @@ def stage13():
 
 def write(path, content):
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    writing(path)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(content, f, indent=1, ensure_ascii=False)
         f.write("\n")

@@ -8,6 +8,7 @@ this script does. Only the standard library is used.
 """
 
 import argparse
+from tool_output import writing  # noqa: E402
 import math
 import os
 import random
@@ -125,6 +126,7 @@ def write(path, samples):
     peak = max(1e-9, max(abs(s) for s in samples))
     scale = PEAK / peak
     frames = b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, s * scale)) * 32767))) for s in samples)
+    writing(path)
     with wave.open(path, "wb") as f:
         f.setnchannels(1)
         f.setsampwidth(2)

@@ -3,6 +3,7 @@
 traffic, coin and stage prefabs and their stage tables. The stage solutions are
 written by hand (assets/data/taxi/). Run from the project root."""
 import json
+from tool_output import writing  # noqa: E402
 import math
 import os
 
@@ -12,6 +13,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 def write(rel, data):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    writing(path)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
         f.write("\n")
