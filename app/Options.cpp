@@ -1,7 +1,7 @@
 #include "app/Options.h"
 
-#include <CLI/CLI.hpp>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -76,30 +76,42 @@ std::function<std::string(Options&, const std::string&)> OutputFile(const char* 
 const std::vector<Spec>& Specs() {
   static const std::vector<Spec> specs = {
       {"--headless", nullptr, "run without a window, at a fixed 1/60 s per frame",
-       [](Options& o, const std::string&) { o.headless = true; return std::string(); }, kPlay, nullptr, false},
+       [](Options& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+       },
+       kPlay, nullptr, false},
       {"--data-dir", "DIR", "where saved progress lives (default: the per-user data folder)",
        [](Options& o, const std::string& v) {
          // An empty folder name would be the default one: the player's own saves.
          if (v.empty()) return std::string("--data-dir needs a folder, not an empty name");
          o.dataDir = v;
          return std::string();
-       }, kPlay | kSave, nullptr, false},
+       },
+       kPlay | kSave, nullptr, false},
       {"--seed", "N", "seed of every random draw (a whole number)",
        [](Options& o, const std::string& v) {
          unsigned long long seed = 0;
          if (!ParseNumber(v, seed)) return "--seed takes a whole number, not '" + v + "'";
          o.seed = seed;
          return std::string();
-       }, kPlay | kStages, nullptr, false},
+       },
+       kPlay | kStages, nullptr, false},
       {"--scene", "NAME", "start in this scene instead of the loading scene",
-       [](Options& o, const std::string& v) { o.scene = v; return std::string(); }, kPlay, nullptr, false},
+       [](Options& o, const std::string& v) {
+         o.scene = v;
+         return std::string();
+       },
+       kPlay, nullptr, false},
       {"--frames", "N", "stop after N frames",
        [](Options& o, const std::string& v) {
          int frames = 0;
-         if (!ParseNumber(v, frames) || frames < 0) return "--frames takes a whole number of 0 or more, not '" + v + "'";
+         if (!ParseNumber(v, frames) || frames < 0)
+           return "--frames takes a whole number of 0 or more, not '" + v + "'";
          o.frames = frames;
          return std::string();
-       }, kPlay, nullptr, false},
+       },
+       kPlay, nullptr, false},
       {"--seconds", "S", "stop after S seconds of game time",
        [](Options& o, const std::string& v) {
          double seconds = 0;
@@ -108,15 +120,18 @@ const std::vector<Spec>& Specs() {
            return "--seconds takes a number from 0 to 1e9, not '" + v + "'";
          o.seconds = seconds;
          return std::string();
-       }, kPlay, nullptr, false},
-      {"--log", "FILE", "append log lines to FILE", OutputFile("--log", &Options::logFile), kPlay | kValidate | kStages, nullptr, false},
+       },
+       kPlay, nullptr, false},
+      {"--log", "FILE", "append log lines to FILE", OutputFile("--log", &Options::logFile), kPlay | kValidate | kStages,
+       nullptr, false},
       {"--assets", "DIR", "add an asset folder after the shipped one (its files shadow shipped ones)",
        [](Options& o, const std::string& v) {
          std::error_code ec;
          if (v.empty() || !std::filesystem::is_directory(v, ec)) return "--assets: '" + v + "' is not a folder";
          o.assetRoots.push_back(v);
          return std::string();
-       }, kPlay | kValidate | kStages, nullptr, true},
+       },
+       kPlay | kValidate | kStages, nullptr, true},
       {"--size", "WxH", "window and screen size in pixels (default 540x960, portrait)",
        [](Options& o, const std::string& v) {
          const auto x = v.find('x');
@@ -128,7 +143,8 @@ const std::vector<Spec>& Specs() {
          o.width = width;
          o.height = height;
          return std::string();
-       }, kPlay, nullptr, false},
+       },
+       kPlay, nullptr, false},
       {"--screenshot", "FILE", "after the last frame, write it as a PNG to FILE and exit",
        OutputFile("--screenshot", &Options::screenshot), kPlay, nullptr, false},
       {"--sdk", "KEY=VALUE", "set an answer of the desktop publisher SDK (ISOPPO=true, vlogo=0, adsReady=false, ...)",
@@ -136,20 +152,41 @@ const std::vector<Spec>& Specs() {
          if (v.find('=') == std::string::npos || v.front() == '=') return "--sdk takes KEY=VALUE, not '" + v + "'";
          o.sdkSettings.push_back(v);
          return std::string();
-       }, kPlay, nullptr, true},
+       },
+       kPlay, nullptr, true},
       {"--test-device", nullptr, "run as a test device: the exit panel's test tools and the debug log appear",
-       [](Options& o, const std::string&) { o.testDevice = true; return std::string(); }, kPlay, nullptr, false},
+       [](Options& o, const std::string&) {
+         o.testDevice = true;
+         return std::string();
+       },
+       kPlay, nullptr, false},
       {"--show-ad", "POSITION", "open the ad at POSITION once the game has started (to try the desktop ads)",
-       [](Options& o, const std::string& v) { o.showAd = v; return std::string(); }, kPlay, nullptr, false},
+       [](Options& o, const std::string& v) {
+         o.showAd = v;
+         return std::string();
+       },
+       kPlay, nullptr, false},
       {"--script", "FILE", "play the automation script FILE; exit 0 when every step held, 1 at the first that failed",
-       [](Options& o, const std::string& v) { o.scriptFile = v; return std::string(); }, kPlay, nullptr, false},
+       [](Options& o, const std::string& v) {
+         o.scriptFile = v;
+         return std::string();
+       },
+       kPlay, nullptr, false},
       // --events is checked as it opens.
       {"--events", "FILE", "write the event log (scenes, log lines, SDK calls, sounds, saves, steps) as JSON lines",
-       [](Options& o, const std::string& v) { o.eventsFile = v; return std::string(); }, kPlay, nullptr, false},
+       [](Options& o, const std::string& v) {
+         o.eventsFile = v;
+         return std::string();
+       },
+       kPlay, nullptr, false},
       {"--record", "FILE", "record the pointer and key input as a script that replays the session",
        OutputFile("--record", &Options::recordFile), kPlay, nullptr, false},
       {"--state-hash", nullptr, "print a hash of the final scene and saved values (to compare two runs)",
-       [](Options& o, const std::string&) { o.stateHash = true; return std::string(); }, kPlay, nullptr, false},
+       [](Options& o, const std::string&) {
+         o.stateHash = true;
+         return std::string();
+       },
+       kPlay, nullptr, false},
       {"--stage", "N", "the stage a level scene started with --scene plays (default 1)",
        [](Options& o, const std::string& v) {
          int stage = 0;
@@ -157,25 +194,36 @@ const std::vector<Spec>& Specs() {
          o.stage = stage;
          o.stageInTable = true;
          return std::string();
-       }, kPlay, nullptr, false},
+       },
+       kPlay, nullptr, false},
       {"--losing", nullptr, "play the stage's losing lines instead of its solution",
-       [](Options& o, const std::string&) { o.losing = true; return std::string(); }, kStages, nullptr, false},
+       [](Options& o, const std::string&) {
+         o.losing = true;
+         return std::string();
+       },
+       kStages, nullptr, false},
       {"--line", "NAME", "play only the line NAME (\"solution\" or a losing line's name)",
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--line takes a line's name");
          o.line = v;
          return std::string();
-       }, kStages, nullptr, false},
+       },
+       kStages, nullptr, false},
       {"--monkey", nullptr,
        "play by itself, headless, from a fresh save, with random input; exit 1 when a check failed",
-       [](Options& o, const std::string&) { o.monkey = true; return std::string(); }, kPlay, nullptr, false},
+       [](Options& o, const std::string&) {
+         o.monkey = true;
+         return std::string();
+       },
+       kPlay, nullptr, false},
       {"--stuck-after", "S", "S seconds without a visible step count as stuck (default 60)",
        [](Options& o, const std::string& v) {
          double seconds = 0;
          if (!ParseNumber(v, seconds) || !(seconds > 0)) return "--stuck-after takes a number above 0, not '" + v + "'";
          o.stuckSeconds = seconds;
          return std::string();
-       }, kPlay, "--monkey", false},
+       },
+       kPlay, "--monkey", false},
       {"--monkey-weight", "NAME=W",
        "how often a kind of gesture is drawn (targetTap 50, targetDrag 12, looseTap 12, looseDrag 6, back 2.5, "
        "idle 6, pause 0.5, type 20)",
@@ -186,10 +234,36 @@ const std::vector<Spec>& Specs() {
            return "--monkey-weight takes NAME=WEIGHT with a weight of 0 or more, not '" + v + "'";
          o.monkeyWeights.push_back(v);
          return std::string();
-       }, kPlay, "--monkey", true},
+       },
+       kPlay, "--monkey", true},
+      {"--lang", "zh|en", "the texts' language for this run: zh (Simplified Chinese, the default) or en (English)",
+       [](Options& o, const std::string& v) {
+         if (v != "zh" && v != "en") return "--lang takes zh or en, not '" + v + "'";
+         o.lang = v;
+         return std::string();
+       },
+       kPlay, nullptr, false},
+      {"--offscreen", nullptr,
+       "with no display, draw the window offscreen (screenshots) instead of stopping with exit 2",
+       [](Options& o, const std::string&) {
+         o.offscreen = true;
+         return std::string();
+       },
+       kPlay, nullptr, false},
+      {"--quiet", nullptr, "print no progress: validate's steps, the monkey's lines, the window's first line",
+       [](Options& o, const std::string&) {
+         o.quiet = true;
+         return std::string();
+       },
+       kPlay | kValidate, nullptr, false},
       {"--debug-panel", nullptr, "open the debug options panel (F2) in the window from the start",
-       [](Options& o, const std::string&) { o.debugPanel = true; return std::string(); }, kPlay, nullptr, false},
-      {"--save-fault", "KIND[:N]", "make saved-value writes fail: write, disk-full or rename (the next N writes, or all)",
+       [](Options& o, const std::string&) {
+         o.debugPanel = true;
+         return std::string();
+       },
+       kPlay, nullptr, false},
+      {"--save-fault", "KIND[:N]",
+       "make saved-value writes fail: write, disk-full or rename (the next N writes, or all)",
        [](Options& o, const std::string& v) {
          std::string error;
          if (!SaveFaults::Parse(v, error)) return "--save-fault: " + error;
@@ -255,17 +329,15 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"validate", kValidate, "check every asset, prefab, scene, table and stage (exit 1 on any problem)", nullptr, 0},
-    {"save", kSave, "print (save dump) or change (save set KEY VALUE [KIND]) the saved values", "dump|set KEY VALUE KIND",
-     4},
+    {"save", kSave, "print (save dump) or change (save set KEY VALUE [KIND]) the saved values",
+     "dump|set KEY VALUE KIND", 4},
     {"play-stage", kStages, "play a stage's solution (or its losing lines) headless", "SCENE STAGE", 2},
     {"pin-play", kStages, "the same as play-stage Pin STAGE", "STAGE", 1},
     {"naive-plays", kValidate, "the share of naive plays that clears each stage (all, a scene's, or one)",
      "SCENE STAGE", 2},
 };
 
-std::string CommandName(const Command* command) {
-  return command != nullptr ? command->name : "playing the game";
-}
+std::string CommandName(const Command* command) { return command != nullptr ? command->name : "playing the game"; }
 
 std::string WhereItBelongs(const Spec& spec) {
   std::string places;
@@ -355,8 +427,8 @@ class Parser {
       if (found == m_given.end()) continue;
       const Given& given = found->second;
       if ((spec.scopes & scope) == 0) {
-        result.error = std::string(spec.name) + " means nothing for " + CommandName(command) +
-                       " (it is an option of " + WhereItBelongs(spec) + ")";
+        result.error = std::string(spec.name) + " means nothing for " + CommandName(command) + " (it is an option of " +
+                       WhereItBelongs(spec) + ")";
         return result;
       }
       if (given.times > 1 && !spec.repeatable) {
@@ -391,7 +463,8 @@ class Parser {
       if ((spec.scopes & scope) == 0) continue;
       const std::string name = spec.name;
       if (spec.value == nullptr) {
-        app.add_flag_function(name, [this, name](std::int64_t count) { NoteFlag(name, count); }, spec.help)
+        app.add_flag_function(
+               name, [this, name](std::int64_t count) { NoteFlag(name, count); }, spec.help)
             ->disable_flag_override();
       } else {
         app.add_option(name, spec.help)
@@ -418,8 +491,8 @@ class Parser {
   // An argument that no parser took: read by the game's own parser (before a command's name) or the command's.
   static std::string Stray(const std::string& arg, const Command* command, bool beforeCommand) {
     const std::string name = arg.substr(0, arg.find('='));
-    const std::string help = std::string("try velmora ") + (command != nullptr ? command->name + std::string(" ") : "") +
-                             "--help";
+    const std::string help =
+        std::string("try velmora ") + (command != nullptr ? command->name + std::string(" ") : "") + "--help";
     if (arg.size() > 1 && arg[0] == '-') {
       const Spec* spec = FindSpec(name);
       if (spec == nullptr) return "unknown option '" + name + "' (" + help + ")";
@@ -461,7 +534,8 @@ std::string VersionLine() { return std::string("velmora ") + Version(); }
 ParseResult ParseOptions(const std::vector<std::string>& args) { return Parser().Parse(args); }
 
 std::string DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/velmora";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    return std::string(xdg) + "/velmora";
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
     return std::string(home) + "/.local/share/velmora";
   return "./velmora-data";

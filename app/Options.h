@@ -50,6 +50,9 @@ struct Options {
   std::string reportDir;             // autoplay: write ladder.csv and ladder.svg here
   int levelMaster = 0;               // the level sequence of the pack this run plays
   std::string shotsDir;              // autoplay: a screenshot of each level and of each screen around it
+  std::string lang;          // "zh" or "en": the texts' language for this run ("" the saved choice)
+  bool offscreen = false;    // with no display, draw the window offscreen instead of stopping
+  bool quiet = false;        // no progress lines (validate, the monkey, the window's first line)
 };
 
 struct ParseResult {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetLocation.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/StartupHooks.h"
@@ -19,6 +20,7 @@
 #include "game/tables/RemoteConfigManager.h"
 #include "game/save/SaveFaults.h"
 #include "game/tables/LevelStages.h"
+#include "game/text/TextLanguage.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 namespace Velmora::App {
@@ -51,6 +53,13 @@ bool Runner::Start() {
     Log::Error("cannot open the log file '{}'", m_options.logFile);
     return false;
   }
+  Log::Info("{}", VersionLine());
+  const AssetLocation& assets = AssetLocation::OfThisProcess();
+  if (!assets.Found()) {
+    Log::Error("{}", assets.problem);
+    return false;
+  }
+  Log::Info("assets from {} ({})", assets.root.string(), assets.how);
   std::vector<std::filesystem::path> roots{AssetDatabase::DefaultRoot()};
   for (const auto& root : m_options.assetRoots) roots.emplace_back(root);
   AssetDatabase::Initialize(roots);
@@ -98,6 +107,7 @@ bool Runner::Start() {
   }
   m_platform = std::make_unique<Platform::ScopedPlatform>(desktop->AsServices());
 
+  TextLanguage::SetForThisRun(m_options.lang.empty() ? std::nullopt : TextLanguage::FromCode(m_options.lang));
   for (auto& hook : m_worldHooks) hook(*m_world);
   StartupHooks::RunAll();
   if (m_options.stage) GameManager::stage = *m_options.stage;

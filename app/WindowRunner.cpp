@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <thread>
 
 #include "app/FramePacer.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/gl/DebugOverlay.h"
+#include "engine/render/Picture.h"
 #include "engine/render/gl/RenderDevice.h"
 #include "engine/render/sdl/WindowEvents.h"
 
@@ -21,6 +24,15 @@ using namespace Velmora::Engine;
 using Clock = FramePacer::Clock;
 
 namespace {
+
+constexpr const char* kIconPicture = "velmora_icon.png";  // drawn by tools/gen_icon.py
+
+// A display SDL can open a window on (or a video driver the user chose).
+bool DisplayAvailable() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
+  return false;
+}
 
 // A screenshot run with no frame limit stops after its first frame.
 void LimitScreenshotRun(Options& options) {
@@ -133,15 +145,30 @@ int WriteScreenshotIfAsked(Runner& runner, int code) {
 
 }  // namespace
 
+std::string HowToPlay(const std::string& dataDirectory) {
+  return "Velmora: the mouse is your finger (click to tap, hold and drag to swipe); Esc is back, F1 the debug "
+         "overlay, F2 the options; saves live in " +
+         dataDirectory;
+}
+
 int RunInWindow(Runner& runner) {
   Options& options = runner.MutableOptions();
   LimitScreenshotRun(options);
+  // A window nobody can see would run for ever: without a display the game says so, and draws
+  // offscreen only when asked.
+  if (!DisplayAvailable() && !options.offscreen) {
+    std::cerr << "velmora: there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set): "
+                 "play with --headless, draw offscreen with --offscreen, or run under xvfb-run\n";
+    return 2;
+  }
+  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   Gl::WindowSettings settings;
   settings.width = options.width;
   settings.height = options.height;
+  settings.offscreenFallback = options.offscreen;
   Gl::RenderDevice* device = Gl::RenderDevice::Open(settings);
   if (device == nullptr) {
-    Log::Error("no window can be opened here; run with --headless");
+    Log::Error("no window can be opened here; run with --headless (or --offscreen)");
     return 1;
   }
   const auto pixels = device->Window().PixelSize();
@@ -155,6 +182,9 @@ int RunInWindow(Runner& runner) {
     return *speakers;
   });
   if (!runner.Start()) return runner.StartFailureCode();
+  if (const auto icon = Pictures::Load(kIconPicture); icon && !icon->placeholder)
+    device->Window().SetIcon(icon->width, icon->height, icon->rgba);
+  if (!options.quiet) std::cout << HowToPlay(runner.GetWorld().GetApplication().DataDirectory()) << std::endl;
   WindowPresenter presenter(*device, runner.GetWorld(), options.debugPanel);
   runner.AddFrameObserver([&presenter](World& world) { return presenter.AfterFrame(world); });
   int code = runner.Loop();

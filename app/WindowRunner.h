@@ -5,9 +5,14 @@
 // it is shown again. Screenshots of either kind of run are written here.
 #pragma once
 
+#include <string>
+
 #include "app/Runner.h"
 
 namespace Velmora::App {
+
+// The one line a window run prints first: how to play, and where the saves live.
+std::string HowToPlay(const std::string& dataDirectory);
 
 // Opens the window, runs the game in it and returns the exit code (1 when no window can be opened).
 int RunInWindow(Runner& runner);

@@ -41,6 +41,7 @@ const std::vector<KnownSaveKey>& KnownSaveKeys() {
         {SaveData::AdditionalRewardKey, SaveKind::Bool},
         {SaveData::HasReviewedKey, SaveKind::Bool},
         {SaveData::IntroductionSeenKey, SaveKind::Bool},
+        {SaveData::TextLanguageKey, SaveKind::String},
     };
     for (FurnitureEnum category :
          {FurnitureEnum::Table, FurnitureEnum::Chair, FurnitureEnum::Floor, FurnitureEnum::Wall})

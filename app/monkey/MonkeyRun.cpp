@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 
 #include "app/Runner.h"
@@ -37,6 +38,7 @@ constexpr long long kEpochUnixSeconds = 1773478800;
 constexpr double kDefaultSeconds = 60.0;
 constexpr double kDefaultStuckSeconds = 60.0;
 constexpr int kCheckFrames = 60;
+constexpr int kProgressFrames = 60 * 10;  // a progress line every 10 s of game time
 constexpr std::size_t kErrorsKept = 20;
 constexpr const char* kSnapshotFile = "monkey-failure.json";
 
@@ -180,6 +182,18 @@ class Session {
     return m_quitByGame;
   }
 
+  // One line on standard error (the report goes to standard output): how far, where, and what it met.
+  void Progress(Engine::World& world) const {
+    int clears = 0;
+    int fails = 0;
+    for (const auto& [level, count] : m_report.cleared) clears += count;
+    for (const auto& [level, count] : m_report.failed) fails += count;
+    std::cerr << fmt::format("monkey: {} s of game time, in '{}', {} scenes seen, {} clears, {} game overs, {} ads, {} "
+                             "errors\n",
+                             m_report.frames / 60, world.ActiveSceneName(), m_report.scenes.size(), clears, fails,
+                             m_report.adsShown, m_errorCount);
+  }
+
   bool AfterFrame(Engine::World& world) {
     m_world = &world;
     m_clock.AfterFrame(world);
@@ -195,6 +209,7 @@ class Session {
       m_report.longestStill = {world.ActiveSceneName(), m_stuck.StillSeconds(), world.GetTime().frameCount,
                                world.GetTime().timeScale};
     if (m_report.frames % kCheckFrames == 0) Check("while playing");
+    if (m_report.frames % kProgressFrames == 0 && !m_options.quiet) Progress(world);
     if (!m_report.Clean()) {
       Snapshot(world);
       return false;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/AssetLocation.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
@@ -128,10 +129,7 @@ std::vector<std::string> DataAssetRegistry::Names() const {
 
 // ------------------------------------------------------------ database
 
-fs::path AssetDatabase::DefaultRoot() {
-  if (const char* env = std::getenv("VELMORA_ASSETS"); env != nullptr && *env != '\0') return env;
-  return VELMORA_ASSETS_DIR;
-}
+fs::path AssetDatabase::DefaultRoot() { return AssetLocation::OfThisProcess().root; }
 
 void AssetDatabase::Initialize(const std::vector<fs::path>& roots) {
   auto& db = Db();

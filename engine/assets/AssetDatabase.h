@@ -66,7 +66,7 @@ class AssetDatabase {
   static void Initialize(const std::vector<std::filesystem::path>& roots);
   static void AddRoot(const std::filesystem::path& root);
   static const std::vector<std::filesystem::path>& Roots();
-  // The shipped assets' folder: VELMORA_ASSETS (environment) or the build's default.
+  // The shipped assets' folder as found for this process (AssetLocation); empty when none was found.
   static std::filesystem::path DefaultRoot();
 
   static std::optional<std::filesystem::path> Find(AssetKind kind, const std::string& name);

@@ -1,5 +1,8 @@
 #include "engine/assets/Validation.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
 #include <map>
 
 #include "engine/assets/AssetDatabase.h"
@@ -21,7 +24,18 @@ void Validation::Register(std::string name, Check check) { Checks()[std::move(na
 
 Validation::Counts Validation::LastCounts() { return g_counts; }
 
-void Validation::Run(LoadReport& report, const std::set<std::string>& leaveOut) {
+void Validation::Run(LoadReport& report, const std::set<std::string>& leaveOut, const Progress& progress) {
+  using StepClock = std::chrono::steady_clock;
+  auto stepStart = StepClock::now();
+  size_t problemsBefore = 0;
+  const auto stepDone = [&](std::string what) {
+    const auto now = StepClock::now();
+    if (progress)
+      progress({std::move(what), report.Errors().size() - problemsBefore,
+                std::chrono::duration<double>(now - stepStart).count()});
+    stepStart = now;
+    problemsBefore = report.Errors().size();
+  };
   g_counts = {};
   report.Append(AssetDatabase::IndexReport());
   AssetDatabase::ClearCache();
@@ -52,6 +66,8 @@ void Validation::Run(LoadReport& report, const std::set<std::string>& leaveOut) 
       case AssetKind::File: break;
     }
   }
+  stepDone(fmt::format("loading {} data assets, {} prefabs and {} scenes", g_counts.data, g_counts.prefabs,
+                       g_counts.scenes));
   for (const auto& [name, check] : Checks()) {
     if (leaveOut.contains(name)) continue;
     ++g_counts.checks;
@@ -60,6 +76,7 @@ void Validation::Run(LoadReport& report, const std::set<std::string>& leaveOut) 
     } catch (const std::exception& e) {
       report.Add({"", "", "", "", "check '" + name + "' failed: " + e.what()});
     }
+    stepDone("check '" + name + "'");
   }
 }
 

@@ -16,9 +16,16 @@ class Validation {
   using Check = std::function<void(LoadReport&)>;
   // Registered checks run after the generic loading, in name order.
   static void Register(std::string name, Check check);
+  // One step done: the loading of every asset, or one registered check.
+  struct Step {
+    std::string what;
+    size_t problems = 0;  // found by this step
+    double seconds = 0.0;
+  };
+  using Progress = std::function<void(const Step&)>;
   // Loads everything under the asset roots and runs the checks but those named in `leaveOut`;
-  // problems go to `report`.
-  static void Run(LoadReport& report, const std::set<std::string>& leaveOut = {});
+  // problems go to `report`; `progress` hears of each step as it ends.
+  static void Run(LoadReport& report, const std::set<std::string>& leaveOut = {}, const Progress& progress = {});
   // Number of assets the last Run looked at, by kind (scenes, prefabs, data, checks).
   struct Counts {
     int scenes = 0;

@@ -8,6 +8,7 @@
 #include "game/tables/LevelMaster.h"
 #include "game/tables/LevelStages.h"
 #include "game/text/LocalizeTextMaster.h"
+#include "game/text/TextLanguage.h"
 #include "game/tables/RemoteConfigManager.h"
 #include "game/save/SaveData.h"
 #include "game/flow/SceneManager.h"
@@ -242,6 +243,11 @@ void DebugOptions::SetEnableAds(bool enable) {
 SystemLanguage DebugOptions::Languages() const { return LocalizeTextMaster::Instance()->language; }
 
 void DebugOptions::SetLanguages(SystemLanguage language) {
+  // Chinese and English are the player's choice (saved); another language is for this run only.
+  if (TextLanguage::CodeOf(language).empty())
+    TextLanguage::SetForThisRun(language);
+  else
+    TextLanguage::Choose(language);
   LocalizeTextMaster::Instance()->language = language;
   SceneManager::ReloadCurrentScene();
 }

@@ -11,8 +11,8 @@
 // leaves the value as it was. Writing the level or the stage plays the level
 // again.
 //
-// The language and the Find test switch are only recorded: the game always
-// shows Simplified Chinese and reads its switches' fixed values.
+// The language is the one the texts are shown in (TextLanguage); the Find test
+// switch is only recorded: the game reads its switches' fixed values.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventTrigger.h"
 #include "game/text/LocalizeTextMaster.h"
+#include "game/text/TextLanguage.h"
 #include "game/save/SaveData.h"
 #include "game/flow/SoundsManager.h"
 #include "game/services/HapticManager.h"
@@ -49,6 +50,7 @@ void SettingWindow::Describe(Engine::Fields<SettingWindow>& f) {
       .Field("Mail", &SettingWindow::Mail)
       .Field("QQ", &SettingWindow::QQ)
       .Field("openMoreGame", &SettingWindow::openMoreGame)
+      .Field("languageButton", &SettingWindow::languageButton)
       .Field("window", &SettingWindow::window);
 }
 
@@ -85,27 +87,39 @@ void SettingWindow::Start() {
       parent->GetGameObject().SetActive(HapticManager::IsSupported());
   UpdateIcons();
 
-  if (OriginAdsRect::isVivo()) {
-    const std::string email = Platform::Sdk().GetConfigValue(EmailConfigName);
-    SetShown(Mail, true);
-    if (Engine::Text* mail = Mail.Get()) mail->SetText(MailLine(email, TextsInEnglish()));
-  }
-  const bool oppo = OriginAdsRect::isOppo();
-  if (oppo) {
-    const std::string account = Platform::Sdk().GetConfigValue(QQConfigName);
-    SetShown(QQ, true);
-    if (Engine::Text* qq = QQ.Get()) qq->SetText(QQLine(account, TextsInEnglish()));
-  }
-  SetShown(openMoreGame, oppo);
+  UpdateContactLines();
+  SetShown(openMoreGame, OriginAdsRect::isOppo());
 
   OnCloseAsObservable().Subscribe([this] { GetGameObject().SetActive(false); }).AddTo(*this);
   OnClick(hapticButton, *this, [this] { OnHapticButton(); });
   OnClick(soundButton, *this, [this] { OnSoundButton(); });
   OnClick(privacyButton, *this, [this] { YinsiClick(); });
   OnClick(userAgreementButton, *this, [this] { UserXyClick(); });
+  OnClick(languageButton, *this, [this] { OnLanguageButton(); });
+  TextLanguage::ChangedAsObservable().Subscribe([this](Engine::SystemLanguage) { UpdateContactLines(); }).AddTo(*this);
   if (Engine::GameObject* more = openMoreGame.Get())
     if (auto* button = more->GetComponent<Engine::Button>())
       button->OnClickAsObservable().Subscribe([this] { OpenMoreGameClick(); }).AddTo(*this);
+}
+
+void SettingWindow::UpdateContactLines() {
+  if (OriginAdsRect::isVivo()) {
+    const std::string email = Platform::Sdk().GetConfigValue(EmailConfigName);
+    SetShown(Mail, true);
+    if (Engine::Text* mail = Mail.Get()) mail->SetText(MailLine(email, TextsInEnglish()));
+  }
+  if (OriginAdsRect::isOppo()) {
+    const std::string account = Platform::Sdk().GetConfigValue(QQConfigName);
+    SetShown(QQ, true);
+    if (Engine::Text* qq = QQ.Get()) qq->SetText(QQLine(account, TextsInEnglish()));
+  }
+}
+
+void SettingWindow::OnLanguageButton() {
+  const bool english = TextLanguage::Current() == Engine::SystemLanguage::English;
+  TextLanguage::Choose(english ? Engine::SystemLanguage::ChineseSimplified : Engine::SystemLanguage::English);
+  LocalizeTextMaster::Instance()->language = TextLanguage::Current();
+  if (SaveData::EnableHaptic()) HapticManager::ImpactMedium();
 }
 
 void SettingWindow::UpdateIcons() {

@@ -34,6 +34,8 @@ class SettingWindow final : public Engine::Behaviour {
   Engine::Ref<Engine::Text> Mail;
   Engine::Ref<Engine::Text> QQ;
   Engine::Ref<Engine::GameObject> openMoreGame;
+  // Switches the texts between Simplified Chinese and English (saved; every label reads its key again).
+  Engine::Ref<Engine::Button> languageButton;
   // The window's panel, which pops in each time the window is shown.
   Engine::Ref<Engine::GameObject> window;
 
@@ -56,6 +58,8 @@ class SettingWindow final : public Engine::Behaviour {
  private:
   void OnHapticButton();
   void OnSoundButton();
+  void OnLanguageButton();
+  void UpdateContactLines();
   void UpdateIcons();
 };
 

@@ -28,6 +28,8 @@ std::unique_ptr<DataSerializer>& Slot() {
   return instance;
 }
 
+std::uint64_t g_openCount = 0;
+
 std::string ErrnoText(int error) { return std::strerror(error); }
 
 DataSerializer::ReadCheck& TheReadCheck() {
@@ -91,12 +93,17 @@ DataSerializer& DataSerializer::Instance() {
   if (!slot) {
     Engine::World* world = Engine::World::CurrentOrNull();
     slot = std::make_unique<DataSerializer>(world != nullptr ? world->GetApplication().DataDirectory() : ".");
+    ++g_openCount;
   }
   return *slot;
 }
 
+bool DataSerializer::IsOpen() { return Slot() != nullptr; }
+std::uint64_t DataSerializer::OpenCount() { return g_openCount; }
+
 DataSerializer& DataSerializer::Open(const fs::path& dataDirectory) {
   Slot() = std::make_unique<DataSerializer>(dataDirectory);
+  ++g_openCount;
   return *Slot();
 }
 

@@ -64,6 +64,10 @@ class DataSerializer {
   // Replaces the store with a fresh one (empty cache) on another data directory:
   // the start of a process as far as saved values are concerned.
   static DataSerializer& Open(const std::filesystem::path& dataDirectory);
+  // Whether a store is open (Instance() would otherwise open one in the world's or the working folder).
+  static bool IsOpen();
+  // How many stores this process has opened: what was read from one belongs to that one only.
+  static std::uint64_t OpenCount();
 
   explicit DataSerializer(const std::filesystem::path& dataDirectory);
 

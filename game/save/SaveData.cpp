@@ -132,6 +132,13 @@ bool SaveData::EnableAds() { return Get<bool>(EnableAdsKey, true); }
 void SaveData::SetEnableAds(bool enable) { Set(EnableAdsKey, enable); }
 bool SaveData::EnableHaptic() { return Get<bool>(EnableHapticKey, true); }
 void SaveData::SetEnableHaptic(bool enable) { Set(EnableHapticKey, enable); }
+std::string SaveData::TextLanguage() {
+  const SaveValue* value = DataSerializer::Instance().Find(TextLanguageKey);
+  const auto* code = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+  return code != nullptr ? *code : std::string();
+}
+void SaveData::SetTextLanguage(const std::string& code) { Set(TextLanguageKey, code); }
+
 bool SaveData::EnableMusic() { return Get<bool>(EnableMusicKey, true); }
 void SaveData::SetEnableMusic(bool enable) { Set(EnableMusicKey, enable); }
 int SaveData::Coin() { return Get<std::int32_t>(CoinKey, 0); }

@@ -45,6 +45,10 @@ class SaveData {
   static bool EnableHaptic();
   static void SetEnableHaptic(bool enable);
   // Music and sound effects together.
+  // The texts' language the player chose in the settings window: "zh", "en", or "" (never chose). Read
+  // without storing a default, so that a player who never chose keeps no file for it.
+  static std::string TextLanguage();
+  static void SetTextLanguage(const std::string& code);
   static bool EnableMusic();
   static void SetEnableMusic(bool enable);
   static int Coin();
@@ -134,6 +138,7 @@ class SaveData {
   static constexpr const char* AdditionalRewardKey = "additional_reward";
   static constexpr const char* HasReviewedKey = "has_reviewed";
   static constexpr const char* IntroductionSeenKey = "introduction_seen";
+  static constexpr const char* TextLanguageKey = "text_language";
 };
 
 }  // namespace Velmora

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "game/tables/TableInstance.h"
+#include "game/text/TextLanguage.h"
 
 VELMORA_REGISTER_DATA_ASSET(Velmora::LocalizeTextMaster, "LocalizeTextMaster")
 
@@ -30,7 +31,7 @@ const LocalizeTextData* LocalizeTextMaster::Find(const std::string& key) const {
 }
 
 std::string LocalizeTextMaster::Get(const std::string& key) const {
-  language = SystemLanguage::ChineseSimplified;
+  language = TextLanguage::Current();
   return Get(key, language);
 }
 

@@ -3,7 +3,8 @@
 //
 // The table of every text the player reads, looked up by key. Rows carry one
 // column per language in the order of LanguageTable (column 0 is English,
-// the fallback); this edition always shows Simplified Chinese.
+// the fallback); this edition shows Simplified Chinese unless the player
+// chose English (TextLanguage).
 //
 // Texts with placeholders ({0}, {1}, ...) go through Format, which never
 // throws: a translation whose placeholders do not fit its arguments shows
@@ -45,12 +46,12 @@ struct LocalizeTextMaster {
                                                                           Engine::SystemLanguage::Russian};
 
   std::vector<LocalizeTextData> data;
-  // The language in force; Get(key) sets it to Simplified Chinese.
+  // The language in force; Get(key) sets it to TextLanguage::Current().
   mutable Engine::SystemLanguage language = Engine::SystemLanguage::Unknown;
 
   static std::shared_ptr<const LocalizeTextMaster> Instance();
 
-  // The text in Simplified Chinese; "" for an unknown key.
+  // The text in the language in force (Simplified Chinese unless English was chosen); "" for an unknown key.
   std::string Get(const std::string& key) const;
   // The text in a language: its column, else English when the language has no
   // column or the row has no text there; "" for an unknown key.

@@ -46,18 +46,17 @@ TEST(Options, CommandsKeepTheirOwnArgumentsAndOptions) {
 }
 
 TEST(Options, PlayingTakesRepeatableOptionsInOrderAndTheMonkeysOwnWithTheMonkey) {
-  const Options play = Parsed({"--sdk", "ISOPPO=true", "--headless", "--sdk=QQ=1", "--frames=30", "--scene", "Pin",
-                               "--stage", "2"})
-                           .options;
+  const Options play =
+      Parsed({"--sdk", "ISOPPO=true", "--headless", "--sdk=QQ=1", "--frames=30", "--scene", "Pin", "--stage", "2"})
+          .options;
   EXPECT_EQ(play.command, "");
   EXPECT_EQ(play.sdkSettings, (std::vector<std::string>{"ISOPPO=true", "QQ=1"}));
   EXPECT_TRUE(play.headless);
   EXPECT_EQ(play.frames, 30);
   EXPECT_EQ(play.stage, 2);
 
-  const Options monkey = Parsed({"--monkey", "--stuck-after", "5", "--monkey-weight", "back=0",
-                                 "--monkey-weight", "idle=1"})
-                             .options;
+  const Options monkey =
+      Parsed({"--monkey", "--stuck-after", "5", "--monkey-weight", "back=0", "--monkey-weight", "idle=1"}).options;
   EXPECT_TRUE(monkey.monkey);
   EXPECT_EQ(monkey.stuckSeconds, 5.0);
   EXPECT_EQ(monkey.monkeyWeights, (std::vector<std::string>{"back=0", "idle=1"}));

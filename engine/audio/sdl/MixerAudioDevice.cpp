@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/StderrCapture.h"
 
 namespace Velmora::Engine {
 
@@ -29,6 +31,9 @@ bool OpenWith(const std::string& driver, std::string& error) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
   else
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  // ALSA and the sound servers print their complaints straight to standard error when no card answers;
+  // a failed attempt is told once in the log instead, and only a working driver's words pass through.
+  StderrCapture noise;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return false;
@@ -38,6 +43,7 @@ bool OpenWith(const std::string& driver, std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  if (const std::string said = noise.Finish(); !said.empty()) std::fputs(said.c_str(), stderr);
   return true;
 }
 

@@ -83,7 +83,7 @@ std::unique_ptr<GraphicsWindow> GraphicsWindow::Open(const WindowSettings& setti
   Attempt attempt = TryOpen(settings);
   if (attempt.window == nullptr) {
     const char* forced = SDL_getenv("SDL_VIDEODRIVER");
-    if (forced == nullptr || std::string(forced) != "offscreen") {
+    if (settings.offscreenFallback && (forced == nullptr || std::string(forced) != "offscreen")) {
       Log::Info("no display for a window ({}); drawing offscreen", attempt.error);
       SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
       const std::string firstError = attempt.error;
@@ -128,6 +128,16 @@ bool GraphicsWindow::IsMinimized() const { return (SDL_GetWindowFlags(m_window) 
 bool GraphicsWindow::IsHidden() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_HIDDEN) != 0; }
 bool GraphicsWindow::SetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
 void GraphicsWindow::Swap() { SDL_GL_SwapWindow(m_window); }
+
+void GraphicsWindow::SetIcon(int width, int height, const std::vector<unsigned char>& rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return;
+  // SDL copies the pixels; the surface only borrows them for the call.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba.data()), width, height, 32,
+                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(m_window, surface);
+  SDL_FreeSurface(surface);
+}
 
 std::string GraphicsWindow::DriverName() const {
   const char* name = SDL_GetCurrentVideoDriver();

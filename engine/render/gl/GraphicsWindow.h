@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -15,6 +16,9 @@ struct WindowSettings {
   int height = 960;
   bool hidden = false;
   std::string title = "Velmora";
+  // With no display, draw through SDL's offscreen driver (hidden contexts, render tests, --offscreen);
+  // false: no window at all then.
+  bool offscreenFallback = true;
 };
 
 class GraphicsWindow {
@@ -43,6 +47,8 @@ class GraphicsWindow {
   void Swap();
   // The SDL video driver in use ("x11", "offscreen", ...).
   std::string DriverName() const;
+  // The picture the title bar and the task bar show (RGBA, rows from the top).
+  void SetIcon(int width, int height, const std::vector<unsigned char>& rgba);
 
  private:
   struct Key {};

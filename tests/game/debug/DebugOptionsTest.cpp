@@ -198,7 +198,7 @@ TEST_F(DebugOptionsTest, UnlockAllSkinTwiceLeavesEachSkinOnceAndResetsTheGift) {
   EXPECT_EQ(SaveData::GiftSkin(), "") << "every gift skin is unlocked, so no gift is left";
 }
 
-TEST_F(DebugOptionsTest, TheFindSwitchAndTheLanguageChangeTheRecordButNotWhatTheGameReads) {
+TEST_F(DebugOptionsTest, TheFindSwitchChangesTheRecordOnlyAndTheLanguageChangesTheTextsShown) {
   Write("find_test", "2");
   EXPECT_EQ(RemoteConfigManager::Data().find_test, 2);
   EXPECT_EQ(RemoteConfigManager::find_test(), 1);
@@ -212,9 +212,13 @@ TEST_F(DebugOptionsTest, TheFindSwitchAndTheLanguageChangeTheRecordButNotWhatThe
   Engine::GameObject* labels = Engine::Instantiate(*Engine::Prefab::Load("TestLocalizedLabels"));
   ASSERT_NE(labels, nullptr);
   const auto* title = labels->GetTransform().Find("Title")->GetGameObject().GetComponent<Engine::Text>();
-  EXPECT_EQ(title->GetText(),
+  EXPECT_EQ(title->GetText(), LocalizeTextMaster::Instance()->Get("RELATION_1", Engine::SystemLanguage::English));
+  EXPECT_NE(title->GetText(),
             LocalizeTextMaster::Instance()->Get("RELATION_1", Engine::SystemLanguage::ChineseSimplified));
-  EXPECT_NE(title->GetText(), LocalizeTextMaster::Instance()->Get("RELATION_1", Engine::SystemLanguage::English));
+  Write("Languages", "ChineseSimplified");
+  EXPECT_EQ(title->GetText(),
+            LocalizeTextMaster::Instance()->Get("RELATION_1", Engine::SystemLanguage::ChineseSimplified))
+      << "a label that is up reads its key again";
 }
 
 TEST_F(DebugOptionsTest, TheAdSwitchIsSavedAtOnce) {

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/RectTransform.h"
 #include "game/text/LocalizeTextMaster.h"
+#include "game/text/TextLanguage.h"
 #include "game/save/SaveData.h"
 #include "game/flow/SoundsManager.h"
 #include "tests/common/UiTestKit.h"
@@ -225,6 +226,40 @@ TEST_F(SettingWindowTest, NineQuickTapsOnTheTitleOpenTheSdksDebugDialog) {
   Frames(1);
   EXPECT_EQ(dialogs(), 1);
   EXPECT_TRUE(window->GetGameObject().ActiveInHierarchy()) << "the title is not the background";
+}
+
+// The language switch: saved at once, in force at once (every label of the window, the contact line and a label
+// of another object read their texts again), and back to Chinese on a second tap.
+TEST_F(SettingWindowTest, TheLanguageSwitchIsSavedAtOnceAndEveryLabelReadsItsKeyAgain) {
+  Script().SetActivityAnswer("ISVIVO", true);
+  Script().SetConfigValue("Email", "help@example.com");
+  Open();
+  GameObject* other = Engine::Instantiate(*Engine::Prefab::Load("SettingWindow"));
+  ASSERT_NE(other, nullptr);
+  other->SetActive(true);
+  const auto text = [](GameObject& root, const std::string& path) {
+    return root.GetTransform().Find(path)->GetGameObject().GetComponent<Engine::Text>()->GetText();
+  };
+  GameObject& mine = window->GetGameObject();
+  EXPECT_EQ(text(mine, "SettingPanel/SettingTitle"), "设置");
+  EXPECT_EQ(text(mine, "SettingPanel/LanguageButton/LanguageButtonLabel"), "中文");
+  EXPECT_EQ(window->Mail->GetText(), "反馈邮箱:help@example.com");
+
+  TapOn("SettingPanel/LanguageButton");
+  EXPECT_EQ(TextLanguage::Current(), Engine::SystemLanguage::English);
+  EXPECT_EQ(text(mine, "SettingPanel/SettingTitle"), "Settings");
+  EXPECT_EQ(text(mine, "SettingPanel/HapticGroup/HapticGroupLabel"), "Vibration");
+  EXPECT_EQ(text(mine, "SettingPanel/LanguageButton/LanguageButtonLabel"), "English");
+  EXPECT_EQ(text(*other, "SettingPanel/SoundGroup/SoundGroupLabel"), "Sound") << "a label elsewhere reads it too";
+  EXPECT_EQ(window->Mail->GetText(), "Mail:help@example.com");
+  sandbox.Reopen();
+  EXPECT_EQ(SaveData::TextLanguage(), "en") << "written at once";
+  EXPECT_EQ(TextLanguage::Current(), Engine::SystemLanguage::English) << "and read again by a new launch";
+
+  TapOn("SettingPanel/LanguageButton");
+  EXPECT_EQ(text(mine, "SettingPanel/SettingTitle"), "设置");
+  sandbox.Reopen();
+  EXPECT_EQ(SaveData::TextLanguage(), "zh");
 }
 
 }  // namespace
