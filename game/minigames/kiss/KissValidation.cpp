@@ -3,7 +3,6 @@
 // kinematic trigger), every stage row builds, and on every stage each ray
 // from where the kiss is released, over the whole half-space ahead of it,
 // meets a collider, so that no steering can send the kiss off for ever.
-#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,21 +12,16 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "game/common/TagName.h"
 #include "game/minigames/kiss/KissScene.h"
+#include "game/minigames/projectile/ProjectileEnclosure.h"
 
 namespace Velmora::Game::Kiss {
 
 namespace {
 
 using namespace Engine;
-
-constexpr float RayLength = 500.0F;
 
 bool MentionsKissScene(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -36,83 +30,14 @@ bool MentionsKissScene(const std::filesystem::path& file) {
   return text.str().find("\"KissScene\"") != std::string::npos;
 }
 
-bool IsUnder(const Transform& t, const Transform& root) {
-  for (const Transform* p = &t; p != nullptr; p = p->Parent())
-    if (p == &root) return true;
-  return false;
-}
-
-// A world holding only copies of the colliders' shapes, for ray casts without waking the scene.
-void CopyShape(World& probe, const Collider& source) {
-  const ColliderGeometry g = source.WorldGeometry();
-  GameObject* copy = probe.CreateGameObject(source.GetTransform().Path());
-  copy->GetTransform().SetPositionAndRotation(g.position, g.rotation);
-  switch (g.kind) {
-    case ColliderGeometry::Kind::Box:
-      copy->AddComponent<BoxCollider>()->SetSize(g.halfExtents * 2.0F);
-      break;
-    case ColliderGeometry::Kind::Sphere:
-      copy->AddComponent<SphereCollider>()->SetRadius(g.radius);
-      break;
-    case ColliderGeometry::Kind::Capsule: {
-      auto* capsule = copy->AddComponent<CapsuleCollider>();
-      capsule->SetRadius(g.radius);
-      capsule->SetHeight(g.height);
-      capsule->SetDirection(g.direction);
-      break;
-    }
-    case ColliderGeometry::Kind::Mesh:
-    case ColliderGeometry::Kind::ConvexMesh: {
-      const Bounds box = BoundsOf(g);
-      copy->GetTransform().SetPositionAndRotation(box.center, QuaternionIdentity());
-      copy->AddComponent<BoxCollider>()->SetSize(box.Size());
-      break;
-    }
-  }
-}
-
-// Directions over the half-space around `forward`, from straight ahead to square across.
-std::vector<Vector3> HalfSpace(const Transform& frame) {
-  std::vector<Vector3> directions;
-  for (int ring = 0; ring <= 12; ++ring) {
-    const float polar = static_cast<float>(ring) * 7.5F * Deg2Rad;
-    const int around = ring == 0 ? 1 : 24;
-    for (int i = 0; i < around; ++i) {
-      const float azimuth = static_cast<float>(i) * (360.0F / static_cast<float>(around)) * Deg2Rad;
-      const Vector3 local(std::sin(polar) * std::cos(azimuth), std::sin(polar) * std::sin(azimuth), std::cos(polar));
-      directions.push_back(frame.Rotation() * local);
-    }
-  }
-  return directions;
-}
-
 void CheckOpenRays(World& sandbox, const KissScene& scene, int stage, const std::string& file, LoadReport& report) {
   const BulletController* bullet = scene.bulletCtrl.Get();
   if (bullet == nullptr) return;
-  const Transform& release = bullet->GetTransform();
-  World probe;
-  for (const Collider* collider : sandbox.FindObjectsOfType<Collider>(true)) {
-    if (!collider->Enabled() || IsUnder(collider->GetTransform(), release)) continue;
-    // The templates (lips, effects) wait inactive; only what stands in the room counts.
-    if (!collider->GetGameObject().ActiveInHierarchy()) continue;
-    CopyShape(probe, *collider);
-  }
-  PhysicsWorld& physics = probe.GetSystem<PhysicsWorld>();
-  int open = 0;
-  Vector3 firstOpen(0.0F);
-  for (const Vector3& direction : HalfSpace(release)) {
-    const auto hits = physics.RaycastAll(Ray(release.Position(), direction), RayLength, ~0U,
-                                         QueryTriggerInteraction::Collide, true);
-    if (hits.empty()) {
-      if (open == 0) firstOpen = direction;
-      ++open;
-    }
-  }
-  if (open > 0)
-    report.Add({file, release.Path(), "KissScene", "stage " + std::to_string(stage),
-                std::to_string(open) + " rays from the release point meet nothing (one along (" +
-                    std::to_string(firstOpen.x) + ", " + std::to_string(firstOpen.y) + ", " +
-                    std::to_string(firstOpen.z) + ")): the kiss could fly for ever"});
+  // The templates (lips, effects) wait inactive; only what stands in the room counts.
+  const OpenRays open = FindOpenRays(sandbox, bullet->GetTransform());
+  if (open.count > 0)
+    report.Add({file, bullet->GetTransform().Path(), "KissScene", "stage " + std::to_string(stage),
+                open.Describe("kiss")});
 }
 
 void CheckParts(const KissScene& scene, const std::string& file, LoadReport& report) {
