@@ -78,10 +78,7 @@ void ThrowingScene::SubscribeSkip() {
   // Taps on skip come in bursts that ask for one ad (as the button does).
   OnSkipButtonClickAsObservable()
       .ThrottleFrame(1)
-      .Subscribe([this] {
-        m_skipAd.Tapped();
-        isRewardTap = m_skipAd.IsPending();
-      })
+      .Subscribe([this] { OnSkipTapped(); })
       .AddTo(*this);
   OnClearRewardAsObservable().Subscribe([this](bool rewarded) { OnResult(rewarded); }).AddTo(*this);
   // The flight hangs while the ad is pending; the projectile may be gone by then.
@@ -148,6 +145,11 @@ void ThrowingScene::OnContact(Collider* other, bool hit) {
   } else if (TakeEnding(Ending::Miss)) {
     StartTask(GameOver(), this);
   }
+}
+
+void ThrowingScene::OnSkipTapped() {
+  m_skipAd.Tapped();
+  isRewardTap = m_skipAd.IsPending();
 }
 
 void ThrowingScene::OnResult(bool rewarded) {

@@ -52,6 +52,8 @@ class ThrowingScene : public GameSceneBase {
   void Awake() override;
   void Init(int stage) override;
   void HideInGameUI() override;
+  // A tap on skip has asked for an ad: the flight hangs until it answers.
+  void OnSkipTapped();
   // The skip ad's answer: rewarded, the rewarded-skip ending; otherwise the flight goes on.
   void OnResult(bool rewarded);
 
