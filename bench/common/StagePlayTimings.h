@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/stages/StagePlayer.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/level/StageSolution.h"
 #include "game/tables/LevelStages.h"
@@ -40,6 +41,8 @@ inline double Percentile(std::vector<double> values, double fraction) {
 struct StagePlayTimings {
   std::vector<double> frameMicros;
   std::vector<double> startMicros;
+  // Heap allocations of each frame after the first second of a play (the steady frames).
+  std::vector<double> steadyAllocations;
   int plays = 0;
   bool allCleared = true;
   bool missing = false;
@@ -52,12 +55,17 @@ struct StagePlayTimings {
     }
     App::StagePlaySettings settings;
     double last = CpuMicros();
-    bool first = true;
+    std::uint64_t allocationsBefore = AllocationCount();
+    int frame = 0;
     settings.afterFrame = [&](Engine::World&) {
       const double now = CpuMicros();
-      (first ? startMicros : frameMicros).push_back(now - last);
-      first = false;
-      last = now;
+      const std::uint64_t allocations = AllocationCount();
+      (frame == 0 ? startMicros : frameMicros).push_back(now - last);
+      if (frame >= 60) steadyAllocations.push_back(static_cast<double>(allocations - allocationsBefore));
+      ++frame;
+      // What the timing itself costs is left out of the next frame.
+      last = CpuMicros();
+      allocationsBefore = AllocationCount();
     };
     const App::StagePlayReport report = App::StagePlayer::Play(*solution, solution->solution, settings);
     ++plays;
@@ -72,6 +80,8 @@ struct StagePlayTimings {
     state.counters["frame_p99_us"] = Percentile(frameMicros, 0.99);
     state.counters["frame_share_of_16.7ms"] = median / 16667.0;
     state.counters["start_median_ms"] = Percentile(startMicros, 0.5) / 1e3;
+    state.counters["allocs_per_steady_frame"] = Percentile(steadyAllocations, 0.5);
+    state.counters["allocs_per_steady_frame_p99"] = Percentile(steadyAllocations, 0.99);
     state.counters["frames_per_play"] =
         plays > 0 ? static_cast<double>(frameMicros.size()) / static_cast<double>(plays) : 0.0;
   }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/StagePlayTimings.h"
 #include "engine/fluid/FluidSimulation.h"
 #include "tests/engine/fluid/FluidReferenceSolver.h"
 
@@ -106,5 +107,42 @@ void FluidReferenceStep(benchmark::State& state) {
   state.counters["particles"] = static_cast<double>(reference.Positions().size());
 }
 BENCHMARK(FluidReferenceStep)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Median CPU microseconds of `steps` steps of a dam break of `count` particles, after ten to settle.
+template <class Solver>
+double MedianStepMicros(int count, int steps) {
+  const FluidSettings settings = DamBreakSettings(count);
+  Solver solver(settings);
+  const auto box = DamBreakBox(count, settings.Diameter());
+  DamBreak(solver, count, settings.Diameter());
+  for (int warm = 0; warm < 10; ++warm) solver.Step(0.02F, box);
+  std::vector<double> micros;
+  for (int i = 0; i < steps; ++i) {
+    const double start = Velmora::Bench::CpuMicros();
+    solver.Step(0.02F, box);
+    micros.push_back(Velmora::Bench::CpuMicros() - start);
+  }
+  return Velmora::Bench::Percentile(micros, 0.5);
+}
+
+// The figures side by side in one run: the solver's lead over the reference at 2,000 and 8,000 particles, and
+// what four times the particles cost it.
+void FluidVsReference(benchmark::State& state) {
+  double solver1 = 0.0, solver4 = 0.0, reference1 = 0.0, reference4 = 0.0;
+  for (auto _ : state) {
+    solver1 = MedianStepMicros<FluidSimulation>(2000, 40);
+    solver4 = MedianStepMicros<FluidSimulation>(8000, 20);
+    reference1 = MedianStepMicros<Velmora::Tests::FluidReferenceSolver>(2000, 3);
+    reference4 = MedianStepMicros<Velmora::Tests::FluidReferenceSolver>(8000, 1);
+  }
+  state.counters["solver_2000_us"] = solver1;
+  state.counters["solver_8000_us"] = solver4;
+  state.counters["reference_2000_us"] = reference1;
+  state.counters["reference_8000_us"] = reference4;
+  state.counters["lead_at_2000"] = reference1 / solver1;
+  state.counters["lead_at_8000"] = reference4 / solver4;
+  state.counters["solver_4x_growth"] = solver4 / solver1;
+}
+BENCHMARK(FluidVsReference)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -19,6 +19,7 @@ struct Database {
   std::map<std::string, std::string> fileStems;  // stem -> file name, for other files
   LoadReport indexReport;
   std::map<std::pair<AssetKind, std::string>, std::shared_ptr<const Json>> json;
+  std::vector<fs::path> jsonFilesRead;
   std::map<std::string, std::shared_ptr<const void>> data;
 };
 Database& Db() {
@@ -189,6 +190,7 @@ std::shared_ptr<const Json> AssetDatabase::LoadJson(AssetKind kind, const std::s
       return true;
     }));
     db.json[{kind, name}] = json;
+    db.jsonFilesRead.push_back(*path);
     return json;
   } catch (const TooDeep&) {
     report.Add({path->string(), "", "", "", "nests deeper than " + std::to_string(kMaxDepth) + " levels"});
@@ -255,8 +257,11 @@ std::optional<std::string> AssetDatabase::ReadText(const std::string& fileName) 
   return buffer.str();
 }
 
+const std::vector<fs::path>& AssetDatabase::JsonFilesRead() { return Db().jsonFilesRead; }
+
 void AssetDatabase::ClearCache() {
   Db().json.clear();
+  Db().jsonFilesRead.clear();
   Db().data.clear();
 }
 

@@ -94,6 +94,8 @@ class AssetDatabase {
   // Whole text of another file ("ForbiddenWords.txt"), or nullopt.
   static std::optional<std::string> ReadText(const std::string& fileName);
 
+  // The JSON files parsed since the cache was last cleared, in the order they were read (what a load cost).
+  static const std::vector<std::filesystem::path>& JsonFilesRead();
   // Forgets cached assets (tests that write fixture files).
   static void ClearCache();
 

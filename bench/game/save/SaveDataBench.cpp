@@ -3,8 +3,20 @@
 // the disk.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
+
+#include "bench/common/StagePlayTimings.h"
+#include "engine/assets/AssetDatabase.h"
+#include "game/flow/RelationUtil.h"
 
 #include "game/save/DataSerializer.h"
 #include "game/save/SaveData.h"
@@ -23,6 +35,7 @@ class SaveFolder {
     DataSerializer::Instance().Apply();
   }
   ~SaveFolder() { std::filesystem::remove_all(m_path); }
+  std::filesystem::path Files() const { return m_path / DataSerializer::DirectoryName; }
 
  private:
   std::filesystem::path m_path;
@@ -52,5 +65,71 @@ void ReadCachedLevel(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SaveData::Level());
 }
 BENCHMARK(ReadCachedLevel);
+
+// The files of the store folder and their bytes.
+std::map<std::filesystem::path, std::vector<char>> Snapshot(const std::filesystem::path& folder) {
+  std::map<std::filesystem::path, std::vector<char>> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path()] = std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+// The same durable write done directly: each file written to a temporary, flushed, closed and renamed over
+// the old one, then the folder flushed once.
+void WriteDirectly(const std::filesystem::path& folder,
+                   const std::vector<std::pair<std::filesystem::path, std::vector<char>>>& files) {
+  for (const auto& [path, bytes] : files) {
+    const std::string temporary = path.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) continue;
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temporary.c_str(), path.c_str());
+  }
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ::fsync(dir);
+  ::close(dir);
+}
+
+// A checkpoint as a cleared level makes it (the level reached, the next level, the relation gauge) against the
+// same bytes written directly, alternately in the same run.
+void CheckpointApplyVsDirectWrite(benchmark::State& state) {
+  Engine::AssetDatabase::Initialize({Engine::AssetDatabase::DefaultRoot()});
+  SaveFolder folder;
+  SaveData::Level();
+  std::vector<double> apply;
+  std::vector<double> direct;
+  size_t written = 0;
+  int level = 1;
+  for (auto _ : state) {
+    const auto before = Snapshot(folder.Files());
+    SaveData::SetAchieveLevel(level);
+    SaveData::SetLevel(++level);
+    RelationUtil::IncreaseRelationGauge();
+    // Wall time: the flushes wait for the disk, not the CPU.
+    const auto wallStart = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(SaveData::Apply());
+    apply.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart).count());
+    std::vector<std::pair<std::filesystem::path, std::vector<char>>> changed;
+    for (auto& [path, bytes] : Snapshot(folder.Files())) {
+      auto old = before.find(path);
+      if (old == before.end() || old->second != bytes) changed.emplace_back(path, std::move(bytes));
+    }
+    written = changed.size();
+    const auto directStart = std::chrono::steady_clock::now();
+    WriteDirectly(folder.Files(), changed);
+    direct.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - directStart).count());
+  }
+  const double applyMedian = Bench::Percentile(apply, 0.5);
+  const double directMedian = Bench::Percentile(direct, 0.5);
+  state.counters["apply_us"] = applyMedian;
+  state.counters["direct_write_us"] = directMedian;
+  state.counters["apply_over_direct"] = applyMedian / directMedian;
+  state.counters["files_written"] = static_cast<double>(written);
+}
+BENCHMARK(CheckpointApplyVsDirectWrite)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "engine/render/gl/DebugOverlay.h"
 
+#include <atomic>
+
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "engine/core/DebugOptionsRegistry.h"
 #include "engine/core/Screen.h"
@@ -180,7 +183,14 @@ void DebugOverlay::LoadFonts() {
   ImGui_ImplOpenGL3_CreateFontsTexture();
 }
 
+namespace {
+std::atomic<bool> g_figuresRequested{false};
+}  // namespace
+
+void DebugOverlay::RequestFigures() { g_figuresRequested = true; }
+
 void DebugOverlay::Draw(World& world, const OverlayFigures& figures) {
+  if (g_figuresRequested.exchange(false)) m_visible = true;
   if (!m_visible && !m_optionsVisible) return;
   if (!m_fontsLoaded) LoadFonts();
   ImGui_ImplOpenGL3_NewFrame();

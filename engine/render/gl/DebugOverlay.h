@@ -34,6 +34,8 @@ class DebugOverlay {
   DebugOverlay& operator=(const DebugOverlay&) = delete;
 
   bool Visible() const { return m_visible; }
+  // Shows the figures of the window's overlay from its next drawing on (a script's figures step asks for it).
+  static void RequestFigures();
   void SetVisible(bool visible) { m_visible = visible; }
   void Toggle() { m_visible = !m_visible; }
   bool OptionsVisible() const { return m_optionsVisible; }
