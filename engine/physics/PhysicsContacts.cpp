@@ -20,7 +20,11 @@ int LayerOfRecord(const ColliderRecord& record) { return record.collider->GetGam
 // Every collider a swept trigger (or a collider swept into a trigger) meets, with the first fraction of the sweep.
 class SweepHits final : public btCollisionWorld::ConvexResultCallback {
  public:
-  SweepHits(const ColliderRecord& self, const LayerCollisionMatrix& matrix) : m_self(self), m_matrix(matrix) {}
+  SweepHits(const ColliderRecord& self, const LayerCollisionMatrix& matrix,
+            std::vector<std::pair<std::uint64_t, float>>& hits)
+      : m_self(self), m_matrix(matrix), m_hits(hits) {
+    m_hits.clear();
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* other = PhysicsWorld::Impl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     if (other == &m_self) return false;
@@ -30,16 +34,19 @@ class SweepHits final : public btCollisionWorld::ConvexResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool /*normalInWorldSpace*/) override {
     const auto* other = PhysicsWorld::Impl::RecordOf(result.m_hitCollisionObject);
-    auto [it, inserted] = hits.emplace(other->id, result.m_hitFraction);
-    if (!inserted) it->second = std::min(it->second, result.m_hitFraction);
+    auto it = std::ranges::find(m_hits, other->id, &std::pair<std::uint64_t, float>::first);
+    if (it == m_hits.end())
+      m_hits.emplace_back(other->id, result.m_hitFraction);
+    else
+      it->second = std::min(it->second, result.m_hitFraction);
     // Leave the closest fraction alone: everything on the way counts.
     return m_closestHitFraction;
   }
-  std::map<std::uint64_t, float> hits;
 
  private:
   const ColliderRecord& m_self;
   const LayerCollisionMatrix& m_matrix;
+  std::vector<std::pair<std::uint64_t, float>>& m_hits;
 };
 
 bool SamePlace(const btTransform& a, const btTransform& b) {
@@ -77,33 +84,50 @@ Rigidbody* BodyInParents(const Collider& collider) {
 
 }  // namespace
 
+// Every list here is flat and sorted by pair key, so that what began and what
+// ended come out in key order (then swept meetings first, in the order the
+// sweeps met them), and a step where nothing began or ended allocates nothing.
 void PhysicsWorld::UpdateContacts() {
   Impl& impl = *m_impl;
+  auto byKey = [](const auto& x, const auto& y) { return x.key < y.key; };
 
   // Kinematic colliders swept from where the last step left them.
-  std::map<PairKey, float> swept;
+  impl.swept.clear();
   for (auto& [id, record] : impl.colliders) {
     if (!record->queryObject) continue;
     const btTransform now = record->queryObject->getWorldTransform();
     const bool sweep = record->hasStepPose && record->body != nullptr && record->body->rigidbody->IsKinematic() &&
                        record->geometry.IsConvex() && !SamePlace(record->stepPose, now);
     if (sweep) {
-      SweepHits hits(*record, m_matrix);
+      SweepHits hits(*record, m_matrix, impl.sweepHits);
       impl.queryWorld->convexSweepTest(static_cast<const btConvexShape*>(record->shape.get()), record->stepPose, now,
                                        hits, 0.0F);
-      for (const auto& [other, fraction] : hits.hits) {
-        const PairKey key{std::min(id, other), std::max(id, other), true};
-        auto [it, inserted] = swept.emplace(key, fraction);
-        if (!inserted) it->second = std::min(it->second, fraction);
-      }
+      for (const auto& [other, fraction] : impl.sweepHits)
+        impl.swept.push_back({PairKey{std::min(id, other), std::max(id, other), true}, fraction});
     }
     record->stepPose = now;
     record->hasStepPose = true;
   }
+  std::ranges::stable_sort(impl.swept, byKey);
+  // One entry a pair, with the first fraction any sweep met it at.
+  auto sweptEnd = impl.swept.begin();
+  for (auto it = impl.swept.begin(); it != impl.swept.end(); ++it) {
+    if (sweptEnd != impl.swept.begin() && (sweptEnd - 1)->key == it->key) {
+      (sweptEnd - 1)->fraction = std::min((sweptEnd - 1)->fraction, it->fraction);
+      continue;
+    }
+    *sweptEnd++ = *it;
+  }
+  impl.swept.erase(sweptEnd, impl.swept.end());
+  auto findSwept = [&](const PairKey& key) -> const SweptPair* {
+    auto it = std::ranges::lower_bound(impl.swept, key, {}, &SweptPair::key);
+    return it != impl.swept.end() && it->key == key ? &*it : nullptr;
+  };
 
-  // Pairs touching now.
+  // Pairs touching now, in the dispatcher's order; a pair may have several manifolds (compound shapes).
   impl.queryWorld->performDiscreteCollisionDetection();
-  std::map<PairKey, FoundContact> found;
+  impl.foundRaw.clear();
+  impl.pointsRaw.clear();
   btDispatcher* dispatcher = impl.queryWorld->getDispatcher();
   for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
     const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
@@ -123,80 +147,108 @@ void PhysicsWorld::UpdateContacts() {
       const btManifoldPoint& point = manifold->getContactPoint(p);
       if (point.getDistance() > threshold) continue;
       if (entry == nullptr) {
-        entry = &found[PairKey{a->id, b->id, trigger}];
+        entry = &impl.foundRaw.emplace_back();
+        entry->key = PairKey{a->id, b->id, trigger};
         entry->a = a;
         entry->b = b;
+        entry->firstPoint = static_cast<std::uint32_t>(impl.pointsRaw.size());
       }
       if (trigger) break;
       // Bullet's normal points from body 1 to body 0; ours from b to a.
       const Vector3 normal = FromBullet(point.m_normalWorldOnB);
-      ContactPoint contact;
+      ContactPoint& contact = impl.pointsRaw.emplace_back();
       contact.point = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5F);
       contact.normal = swap ? -normal : normal;
       contact.separation = point.getDistance();
       contact.thisCollider = a->collider;
       contact.otherCollider = b->collider;
-      entry->points.push_back(contact);
+      ++entry->pointCount;
     }
   }
+  // Sorted by pair, the manifolds of one pair made one entry with their points in the dispatcher's order.
+  std::ranges::stable_sort(impl.foundRaw, byKey);
+  impl.found.clear();
+  impl.points.clear();
+  for (const FoundContact& raw : impl.foundRaw) {
+    if (impl.found.empty() || !(impl.found.back().key == raw.key)) {
+      FoundContact& entry = impl.found.emplace_back(raw);
+      entry.firstPoint = static_cast<std::uint32_t>(impl.points.size());
+      entry.pointCount = 0;
+    }
+    FoundContact& entry = impl.found.back();
+    impl.points.insert(impl.points.end(), impl.pointsRaw.begin() + raw.firstPoint,
+                       impl.pointsRaw.begin() + raw.firstPoint + raw.pointCount);
+    entry.pointCount += raw.pointCount;
+  }
 
-  // What began and what ended. Swept meetings come first, in the order the sweep met them.
+  // What began and what ended: the found pairs and the last step's, walked side by side in key order.
   struct Began {
     PairKey key;
     bool sweptMeeting = false;
     float fraction = 0.0F;
     bool passedThrough = false;
+    const FoundContact* contact = nullptr;  // null for a sweep that passed through
+    ContactState state;
   };
   std::vector<Began> began;
-  std::map<PairKey, ContactState> next;
-  std::map<PairKey, ContactState> passing;
-  for (auto& [key, contact] : found) {
-    auto old = impl.contacts.find(key);
-    if (old != impl.contacts.end()) {
-      next.emplace(key, old->second);
+  std::vector<std::pair<PairKey, ContactState>> ended;
+  impl.nextContacts.clear();
+  auto old = impl.contacts.begin();
+  for (const FoundContact& contact : impl.found) {
+    for (; old != impl.contacts.end() && old->first < contact.key; ++old) ended.push_back(std::move(*old));
+    if (old != impl.contacts.end() && old->first == contact.key) {
+      impl.nextContacts.push_back(std::move(*old));
+      ++old;
       continue;
     }
-    next.emplace(key, ContactState{SideOf(*contact.a->collider), SideOf(*contact.b->collider)});
-    auto s = swept.find(key);
-    began.push_back({key, s != swept.end(), s != swept.end() ? s->second : 0.0F, false});
+    ContactState state{SideOf(*contact.a->collider), SideOf(*contact.b->collider)};
+    impl.nextContacts.emplace_back(contact.key, state);
+    const SweptPair* s = findSwept(contact.key);
+    began.push_back({contact.key, s != nullptr, s != nullptr ? s->fraction : 0.0F, false, &contact, std::move(state)});
   }
-  for (const auto& [key, fraction] : swept) {
-    if (found.contains(key) || impl.contacts.contains(key)) continue;
-    ColliderRecord* a = impl.FindCollider(key.a);
-    ColliderRecord* b = impl.FindCollider(key.b);
+  for (; old != impl.contacts.end(); ++old) ended.push_back(std::move(*old));
+  std::swap(impl.contacts, impl.nextContacts);
+  auto contactOf = [&](const PairKey& key) {
+    auto it = std::ranges::lower_bound(impl.contacts, key, {}, &std::pair<PairKey, ContactState>::first);
+    return it != impl.contacts.end() && it->first == key;
+  };
+  auto endedOf = [&](const PairKey& key) {
+    auto it = std::ranges::lower_bound(ended, key, {}, &std::pair<PairKey, ContactState>::first);
+    return it != ended.end() && it->first == key;
+  };
+  for (const SweptPair& s : impl.swept) {
+    // Met on the way and touching now, or touching since an earlier step: not a passing meeting.
+    if (contactOf(s.key) || endedOf(s.key)) continue;
+    ColliderRecord* a = impl.FindCollider(s.key.a);
+    ColliderRecord* b = impl.FindCollider(s.key.b);
     if (a == nullptr || b == nullptr) continue;
-    passing.emplace(key, ContactState{SideOf(*a->collider), SideOf(*b->collider)});
-    began.push_back({key, true, fraction, true});
+    began.push_back({s.key, true, s.fraction, true, nullptr, ContactState{SideOf(*a->collider), SideOf(*b->collider)}});
   }
+  if (began.empty() && ended.empty()) return;
   std::stable_sort(began.begin(), began.end(), [](const Began& x, const Began& y) {
     if (x.sweptMeeting != y.sweptMeeting) return x.sweptMeeting;
     return x.sweptMeeting && x.fraction < y.fraction;
   });
-  std::vector<ContactState> ended;
-  std::vector<bool> endedTrigger;
-  for (auto& [key, state] : impl.contacts) {
-    if (next.contains(key)) continue;
-    ended.push_back(state);
-    endedTrigger.push_back(key.trigger);
-  }
-  impl.contacts = next;
 
   // Tell both sides. Hooks may change the scene: everything needed is held here.
-  std::vector<std::pair<ContactState, std::vector<ContactPoint>>> enters;
+  std::vector<std::vector<ContactPoint>> enterPoints;
+  enterPoints.reserve(began.size());
   for (const Began& b : began) {
-    const bool passed = b.passedThrough;
-    ContactState state = passed ? passing.at(b.key) : next.at(b.key);
-    auto f = found.find(b.key);
-    enters.emplace_back(std::move(state), f != found.end() ? f->second.points : std::vector<ContactPoint>{});
+    if (b.contact == nullptr) {
+      enterPoints.emplace_back();
+      continue;
+    }
+    const auto first = impl.points.begin() + b.contact->firstPoint;
+    enterPoints.emplace_back(first, first + b.contact->pointCount);
   }
   for (size_t i = 0; i < began.size(); ++i) {
     const bool trigger = began[i].key.trigger;
-    Deliver(trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter, enters[i].first, &enters[i].second);
+    Deliver(trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter, began[i].state, &enterPoints[i]);
     if (began[i].passedThrough)
-      Deliver(trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit, enters[i].first, nullptr);
+      Deliver(trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit, began[i].state, nullptr);
   }
-  for (size_t i = 0; i < ended.size(); ++i)
-    Deliver(endedTrigger[i] ? ContactKind::TriggerExit : ContactKind::CollisionExit, ended[i], nullptr);
+  for (const auto& [key, state] : ended)
+    Deliver(key.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit, state, nullptr);
 }
 
 void PhysicsWorld::Deliver(ContactKind kind, const ContactState& state, const std::vector<ContactPoint>* points) {

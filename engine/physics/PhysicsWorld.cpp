@@ -419,12 +419,18 @@ void PhysicsWorld::ApplyPendingForces(Rigidbody& body) {
 
 void PhysicsWorld::EnsureBody(Rigidbody& /*body*/) { Sync(false); }
 
+// Only bodies that moved in the step are written back: a body at rest (or
+// asleep) keeps its transform untouched, so that nothing downstream sees it
+// as moved and its colliders are not placed again.
 void PhysicsWorld::WriteBackBodies() {
   for (auto& [id, b] : m_impl->bodies) {
-    if (!b->body || b->rigidbody->IsKinematic()) continue;
+    if (!b->body || b->rigidbody->IsKinematic() || !b->body->isActive()) continue;
     const btTransform& pose = b->body->getWorldTransform();
     Transform& transform = b->rigidbody->GetTransform();
-    transform.SetPositionAndRotation(PositionOf(pose), RotationOf(pose));
+    const Vector3 position = PositionOf(pose);
+    const Quaternion rotation = RotationOf(pose);
+    if (position == transform.Position() && rotation == transform.Rotation()) continue;
+    transform.SetPositionAndRotation(position, rotation);
     b->version = transform.Version();
   }
 }

@@ -76,11 +76,20 @@ struct ContactState {
   ContactSide b;
 };
 
-// What the step found for a pair: its contact points, normals from b to a.
+// What the step found for a pair: its contact points (a range of the step's
+// flat list of points), normals from b to a.
 struct FoundContact {
+  PairKey key;
   ColliderRecord* a = nullptr;
   ColliderRecord* b = nullptr;
-  std::vector<ContactPoint> points;
+  std::uint32_t firstPoint = 0;
+  std::uint32_t pointCount = 0;
+};
+
+// A pair met by a kinematic collider's sweep, with the first fraction of the sweep that met it.
+struct SweptPair {
+  PairKey key;
+  float fraction = 0.0F;
 };
 
 class QueryPairFilter final : public btOverlapFilterCallback {
@@ -136,7 +145,16 @@ struct PhysicsWorld::Impl {
   bool attachmentDirty = true;
   std::uint64_t syncedStamp = ~0ULL;
 
-  std::map<PairKey, ContactState> contacts;
+  // The pairs in contact when the last step ended, sorted by key.
+  std::vector<std::pair<PairKey, ContactState>> contacts;
+  // Scratch lists of a step, kept so that a steady step allocates nothing.
+  std::vector<SweptPair> swept;
+  std::vector<std::pair<std::uint64_t, float>> sweepHits;
+  std::vector<FoundContact> foundRaw;
+  std::vector<ContactPoint> pointsRaw;
+  std::vector<FoundContact> found;
+  std::vector<ContactPoint> points;
+  std::vector<std::pair<PairKey, ContactState>> nextContacts;
   struct Listener {
     int id = 0;
     std::uint64_t objectId = 0;

@@ -16,7 +16,6 @@
 
 #include "bench/common/StagePlayTimings.h"
 #include "engine/assets/AssetDatabase.h"
-#include "game/flow/RelationUtil.h"
 
 #include "game/save/DataSerializer.h"
 #include "game/save/SaveData.h"
@@ -94,8 +93,8 @@ void WriteDirectly(const std::filesystem::path& folder,
   ::close(dir);
 }
 
-// A checkpoint as a cleared level makes it (the level reached, the next level, the relation gauge) against the
-// same bytes written directly, alternately in the same run.
+// A checkpoint of the keys a cleared level changes (the level reached, the next level, the relation gauge)
+// against the same bytes written directly, alternately in the same run.
 void CheckpointApplyVsDirectWrite(benchmark::State& state) {
   Engine::AssetDatabase::Initialize({Engine::AssetDatabase::DefaultRoot()});
   SaveFolder folder;
@@ -108,7 +107,7 @@ void CheckpointApplyVsDirectWrite(benchmark::State& state) {
     const auto before = Snapshot(folder.Files());
     SaveData::SetAchieveLevel(level);
     SaveData::SetLevel(++level);
-    RelationUtil::IncreaseRelationGauge();
+    SaveData::SetRelationGauge(static_cast<float>(level % 5) / 5.0F);
     // Wall time: the flushes wait for the disk, not the CPU.
     const auto wallStart = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(SaveData::Apply());
