@@ -120,11 +120,17 @@ void World::ResumeActivation() {
   }
 }
 
+namespace {
+void LogHookFailure(const Component& where, const char* hook, const std::exception& e) {
+  Log::Error("{} in {}.{} of '{}'", e.what(), where.TypeName(), hook, where.GetTransform().Path());
+}
+}  // namespace
+
 void World::Guard(const Component& where, const char* hook, const std::function<void()>& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error("{} in {}.{} of '{}'", e.what(), where.TypeName(), hook, where.GetTransform().Path());
+    LogHookFailure(where, hook, e);
   }
 }
 
@@ -234,7 +240,12 @@ void World::RunBehaviours(void (Behaviour::*hook)(), const char* name) {
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = m_behaviours[i];
     if (b == nullptr || !b->m_started || !b->IsActiveAndEnabled()) continue;
-    Guard(*b, name, [b, hook] { (b->*hook)(); });
+    // Guarded as Guard does, without wrapping the call in a std::function (an allocation per behaviour per frame).
+    try {
+      (b->*hook)();
+    } catch (const std::exception& e) {
+      LogHookFailure(*b, name, e);
+    }
   }
 }
 

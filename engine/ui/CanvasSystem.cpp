@@ -30,7 +30,8 @@ std::vector<int> HierarchyKey(const World& world, const GameObject& object) {
   return key;
 }
 
-void Visit(const GameObject& object, const std::function<void(const GameObject&)>& visit) {
+template <class Visitor>
+void Visit(const GameObject& object, Visitor& visit) {
   if (object.IsDestroyPending() || !object.ActiveInHierarchy()) return;
   visit(object);
   for (const Transform* child : object.GetTransform().Children()) Visit(child->GetGameObject(), visit);
@@ -77,6 +78,14 @@ void VisitDrawn(const GameObject& object, DrawEffect effect, float now,
     VisitDrawn(child->GetGameObject(), effect, now, visit);
 }
 
+// The live components of type T on `object`, as GetComponents lists them, without making the list.
+template <class T, class Call>
+void ForEachComponent(const GameObject& object, Call&& call) {
+  for (const auto& c : object.Components())
+    if (!c->IsDestroyPending())
+      if (auto* t = dynamic_cast<T*>(c.get())) call(t);
+}
+
 }  // namespace
 
 void CanvasSystem::Register(Canvas& canvas) {
@@ -89,6 +98,7 @@ std::vector<Canvas*> CanvasSystem::RootCanvases() const {
   std::vector<Canvas*> roots;
   for (Canvas* canvas : m_canvases)
     if (canvas->IsActiveAndEnabled() && !canvas->IsDestroyPending() && canvas->IsRootCanvas()) roots.push_back(canvas);
+  if (roots.size() <= 1) return roots;
   std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
   for (Canvas* canvas : roots) keyed.emplace_back(HierarchyKey(m_world, canvas->GetGameObject()), canvas);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
@@ -107,23 +117,31 @@ void CanvasSystem::UpdateCanvases() {
     canvas->ApplyViewport();
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
     if (!alive) continue;
-    std::vector<Ref<Text>> texts;
-    Visit(canvas->GetGameObject(), [&](const GameObject& object) {
-      for (Text* text : object.GetComponents<Text>())
+    // The list's room is kept for the next update; an update started from a text's takes a list of its own.
+    std::vector<Ref<Text>> texts = std::move(m_texts);
+    texts.clear();
+    auto collect = [&](const GameObject& object) {
+      ForEachComponent<Text>(object, [&](Text* text) {
         if (text->Enabled()) texts.emplace_back(text);
-    });
+      });
+    };
+    Visit(canvas->GetGameObject(), collect);
     for (auto& text : texts)
       if (Text* t = text.Get()) t->UpdateSubMeshes();
+    texts.clear();
+    m_texts = std::move(texts);
   }
 }
 
 std::vector<Graphic*> CanvasSystem::GraphicsInDrawOrder() const {
   std::vector<Graphic*> graphics;
   for (Canvas* canvas : RootCanvases()) {
-    Visit(canvas->GetGameObject(), [&](const GameObject& object) {
-      for (Graphic* g : object.GetComponents<Graphic>())
+    auto collect = [&](const GameObject& object) {
+      ForEachComponent<Graphic>(object, [&](Graphic* g) {
         if (g->Enabled() && g->IsDrawn()) graphics.push_back(g);
-    });
+      });
+    };
+    Visit(canvas->GetGameObject(), collect);
   }
   return graphics;
 }

@@ -12,11 +12,13 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace Velmora::Engine {
 
 class Canvas;
 class Graphic;
+class Text;
 
 // One graphic to draw, in drawing order.
 struct UIDrawItem {
@@ -56,6 +58,7 @@ class CanvasSystem final : public EngineSystem {
  private:
   World& m_world;
   std::vector<Canvas*> m_canvases;
+  std::vector<Ref<Text>> m_texts;  // room kept between updates
 };
 
 }  // namespace Velmora::Engine

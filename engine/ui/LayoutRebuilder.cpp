@@ -25,10 +25,14 @@ struct Node {
 };
 
 // Objects of the tree with a rectangle, parents before children, with their
-// layout parts looked up once for all four passes.
-void Collect(RectTransform& rect, std::vector<Node>& out) {
-  Node node;
+// layout parts looked up once for all four passes. The first `count` nodes of
+// `out` are used; nodes past them are reused with their lists' room.
+void Collect(RectTransform& rect, std::vector<Node>& out, size_t& count) {
+  if (count == out.size()) out.emplace_back();
+  Node& node = out[count++];
   node.rect = &rect;
+  node.elements.clear();
+  node.controllers.clear();
   for (const auto& c : rect.GetGameObject().Components()) {
     if (!Live(*c)) continue;
     if (auto* element = dynamic_cast<ILayoutElement*>(c.get())) node.elements.push_back(element);
@@ -36,17 +40,16 @@ void Collect(RectTransform& rect, std::vector<Node>& out) {
   }
   std::stable_partition(node.controllers.begin(), node.controllers.end(),
                         [](const ILayoutController* c) { return c->IsSelfController(); });
-  out.push_back(std::move(node));
   for (Transform* child : rect.GetTransform().Children()) {
     GameObject& object = child->GetGameObject();
     if (!object.ActiveInHierarchy() || object.IsDestroyPending()) continue;
-    if (auto* childRect = object.GetComponent<RectTransform>()) Collect(*childRect, out);
+    if (auto* childRect = object.GetComponent<RectTransform>()) Collect(*childRect, out, count);
   }
 }
 
-void CalculateInputs(const std::vector<Node>& order, bool horizontal) {
-  for (auto it = order.rbegin(); it != order.rend(); ++it)
-    for (ILayoutElement* element : it->elements) {
+void CalculateInputs(const std::vector<Node>& order, size_t count, bool horizontal) {
+  for (size_t i = count; i-- > 0;)
+    for (ILayoutElement* element : order[i].elements) {
       if (horizontal)
         element->CalculateLayoutInputHorizontal();
       else
@@ -54,9 +57,9 @@ void CalculateInputs(const std::vector<Node>& order, bool horizontal) {
     }
 }
 
-void SetLayout(const std::vector<Node>& order, bool horizontal) {
-  for (const Node& node : order)
-    for (ILayoutController* controller : node.controllers) {
+void SetLayout(const std::vector<Node>& order, size_t count, bool horizontal) {
+  for (size_t i = 0; i < count; ++i)
+    for (ILayoutController* controller : order[i].controllers) {
       if (horizontal)
         controller->SetLayoutHorizontal();
       else
@@ -64,17 +67,27 @@ void SetLayout(const std::vector<Node>& order, bool horizontal) {
     }
 }
 
+// The nodes of the last rebuild, kept with their room so that a frame's
+// rebuilds allocate nothing; a rebuild started from inside another (a
+// controller that asks for one) takes a list of its own.
+std::vector<Node>& Scratch() {
+  thread_local std::vector<Node> nodes;
+  return nodes;
+}
+
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-  std::vector<Node> order;
-  Collect(root, order);
-  CalculateInputs(order, true);
-  SetLayout(order, true);
-  CalculateInputs(order, false);
-  SetLayout(order, false);
+  std::vector<Node> order = std::move(Scratch());
+  size_t count = 0;
+  Collect(root, order, count);
+  CalculateInputs(order, count, true);
+  SetLayout(order, count, true);
+  CalculateInputs(order, count, false);
+  SetLayout(order, count, false);
   root.SyncChain();
-  for (const Node& node : order) node.rect->SyncTransform();
+  for (size_t i = 0; i < count; ++i) order[i].rect->SyncTransform();
+  Scratch() = std::move(order);
 }
 
 }  // namespace Velmora::Engine

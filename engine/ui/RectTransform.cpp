@@ -123,15 +123,16 @@ void RectTransform::SyncTransform() {
   m_written = wanted;
 }
 
-void RectTransform::SyncChain() {
-  std::vector<RectTransform*> chain;
-  for (Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
-    auto* rect = t->GetGameObject().GetComponent<RectTransform>();
-    if (rect == nullptr) break;
-    chain.push_back(rect);
-  }
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncTransform();
+namespace {
+// The rectangles above `rect` first, outermost first, then `rect` itself.
+void SyncFromTop(RectTransform& rect) {
+  if (Transform* parent = rect.GetTransform().Parent())
+    if (auto* above = parent->GetGameObject().GetComponent<RectTransform>()) SyncFromTop(*above);
+  rect.SyncTransform();
 }
+}  // namespace
+
+void RectTransform::SyncChain() { SyncFromTop(*this); }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   const int i = axis == RectAxis::Horizontal ? 0 : 1;
