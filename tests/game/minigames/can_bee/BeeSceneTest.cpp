@@ -37,9 +37,6 @@ Play<BeeScene> BeePlay(int stage, Json steps, StageEnding ending = StageEnding::
 
 // Stage 1 thrown straight meets the bee; stage 3 thrown straight passes under it.
 Json StraightThrow() { return Json::array({Wait(2.4F), Start(), Wait(9.0F)}); }
-Json Dialog(bool shown) {
-  return {{"do", "setActive"}, {"object", "Services/ServicesCanvas/RatingDialog"}, {"active", shown}};
-}
 
 TEST(BeeSceneTest, WithoutARatingDialogThePromptComesAfterTwoPointTwoSecondsInTheAimView) {
   std::optional<float> prompt;

@@ -239,7 +239,9 @@ TEST(CanSceneTest, TheSwipeHintShowsFromTheReleaseOnAFirstPlayOfStageOneOnlyAndG
     PlayIt(play);  // a fresh save: level 1 played for the first time
     ASSERT_TRUE(released);
     EXPECT_EQ(shown.has_value(), stage == 1);
-    if (shown) EXPECT_NEAR(*shown, *released, kFrame);
+    if (shown) {
+      EXPECT_NEAR(*shown, *released, kFrame);
+    }
     EXPECT_TRUE(hiddenAtTheEnd);
   }
 }
@@ -279,7 +281,9 @@ TEST_P(CanUnrewardedSkipTest, TheCanHangsWhileTheAdIsOfferedAndFliesOnIntoTheBin
   EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
   EXPECT_EQ(report.facts.value("ending", ""), "hit");
   EXPECT_THAT(report.problems, ::testing::IsEmpty());
-  if (std::string(GetParam()) == "failure") EXPECT_TRUE(frozen);
+  if (std::string(GetParam()) == "failure") {
+    EXPECT_TRUE(frozen);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, CanUnrewardedSkipTest, ::testing::Values("failure", "notReady"));
