@@ -10,6 +10,7 @@
 
 #include "game/save/DataSerializer.h"
 #include "game/save/SaveData.h"
+#include "game/tables/RelationMaster.h"
 #include "tests/common/LogCapture.h"
 #include "tests/common/SaveSandbox.h"
 #include "tests/game/meta/SkinTables.h"
@@ -27,7 +28,7 @@ struct RangeCase {
 class SavedValueRangesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The shipped relation table (6 relations) and a small skin table of both sides.
+    // The shipped relation table and a small skin table of both sides.
     UseSkinTable(assets, {{"boy_01"}, {"girl_01"}, {"boy_02"}, {"girl_02"}, {"girl_03"}});
   }
   void Check(const std::vector<RangeCase>& cases) {
@@ -57,14 +58,16 @@ TEST_F(SavedValueRangesTest, NumbersAndGaugesComeBackIntoTheirRange) {
   const auto gauge = [] { return SaveValue(SaveData::RelationGauge()); };
   const auto gift = [] { return SaveValue(SaveData::GiftGauge()); };
   const auto count = [] { return Int(SaveData::GiftGetCount()); };
+  // One past the shipped table's last relation: the relation scenes are over.
+  const int past = RelationMaster::Instance()->Max() + 1;
   Check({
       {"coin", Int(-5), coin, Int(0)},
       {"coin", Int(std::numeric_limits<std::int32_t>::min()), coin, Int(0)},
       {"coin", Int(120), coin, Int(120)},
       {"gift_get_count", Int(-1), count, Int(0)},
       {"relation", Int(-1), relation, Int(0)},
-      {"relation", Int(10000), relation, Int(7)},  // one past the table's six: the relation scenes are over
-      {"relation", Int(7), relation, Int(7)},
+      {"relation", Int(10000), relation, Int(past)},
+      {"relation", Int(past), relation, Int(past)},
       {"relation", Int(3), relation, Int(3)},
       {"relation_gauge", SaveValue(std::nanf("")), gauge, SaveValue(0.0F)},
       {"relation_gauge", SaveValue(-3.5F), gauge, SaveValue(0.0F)},
