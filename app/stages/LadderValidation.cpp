@@ -53,7 +53,6 @@ void CheckSequenceStages(LoadReport& report, const LevelMaster& master, size_t m
       ++number;
       if (level.scene.empty() || SceneNames::IsMetaScene(level.scene) || !Engine::SceneRegistry::Exists(level.scene))
         continue;  // the level table's own check names it
-      if (!LevelStages::Count(level.scene)) continue;  // not a mini-game with a stage table (a test's scene)
       played[level.scene].insert(level.stage);
       if (!StageSolution::For(level.scene, level.stage))
         report.Add({file, "", LevelMasterPack::AssetName,

@@ -113,7 +113,9 @@ TEST_F(PrefabTest, DataAssetsLoadOnceByName) {
 
 TEST_F(PrefabTest, TheFixturesValidate) {
   LoadReport report;
-  Validation::Run(report);
+  // The ladder's check asks a whole game of the level table (every stage played, a solution for every
+  // level, relation rows to the end); the fixtures' small table is not one.
+  Validation::Run(report, {"ladder"});
   EXPECT_TRUE(report.Ok()) << report.ToString();
 }
 
