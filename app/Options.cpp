@@ -269,11 +269,16 @@ const std::vector<Spec>& Specs() {
          if (!SaveFaults::Parse(v, error)) return "--save-fault: " + error;
          o.saveFault = v;
          return std::string();
-       }, kPlay, nullptr, false},
+       },
+       kPlay, nullptr, false},
       {"--autoplay", nullptr,
        "play the level ladder headless from a fresh save by the stages' solutions, a line per level and a summary; "
        "exit 1 when a level does not clear, a scene is stuck or a saved value leaves its range",
-       [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }, kPlay, nullptr, false},
+       [](Options& o, const std::string&) {
+         o.autoplay = true;
+         return std::string();
+       },
+       kPlay, nullptr, false},
       {"--until", "LEVEL", "autoplay: stop after this level",
        [](Options& o, const std::string& v) {
          int level = 0;

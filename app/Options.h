@@ -30,29 +30,29 @@ struct Options {
   std::vector<std::string> sdkSettings;  // "KEY=VALUE" for the desktop publisher SDK
   bool testDevice = false;               // the publisher SDK's test-device query answers true
   std::string showAd;                    // open the ad at this position once the game has started
-  std::string scriptFile;  // automation: a script to play
-  std::string eventsFile;  // automation: the event log as JSON lines
-  std::string recordFile;  // automation: the session's input, written as a script
-  bool stateHash = false;  // automation: print a hash of the final state
-  std::optional<int> stage;  // the stage a level scene started with --scene plays
+  std::string scriptFile;                // automation: a script to play
+  std::string eventsFile;                // automation: the event log as JSON lines
+  std::string recordFile;                // automation: the session's input, written as a script
+  bool stateHash = false;                // automation: print a hash of the final state
+  std::optional<int> stage;              // the stage a level scene started with --scene plays
   // The stage must be in its level scene's table (the command line's --stage; a test may play others).
   bool stageInTable = false;
-  bool losing = false;       // play-stage: the stage's losing lines instead of its solution
-  std::string line;          // play-stage: only the line of this name
-  bool debugPanel = false;   // open the debug options panel (F2) in the window from the start
-  bool monkey = false;       // play by itself with random input and report what it saw
-  std::optional<double> stuckSeconds;  // monkey: how long without a visible step counts as stuck
+  bool losing = false;                     // play-stage: the stage's losing lines instead of its solution
+  std::string line;                        // play-stage: only the line of this name
+  bool debugPanel = false;                 // open the debug options panel (F2) in the window from the start
+  bool monkey = false;                     // play by itself with random input and report what it saw
+  std::optional<double> stuckSeconds;      // monkey: how long without a visible step counts as stuck
   std::vector<std::string> monkeyWeights;  // monkey: "NAME=WEIGHT" for a kind of gesture
-  std::string saveFault;     // "write", "disk-full" or "rename" [":N"]: the file store's writes fail
-  bool autoplay = false;             // play the level ladder by its stage solutions and report each level
-  std::optional<int> untilLevel;     // autoplay: stop after this level
-  std::optional<int> fromLevel;      // autoplay: start at this level (on the save in --data-dir)
-  std::string reportDir;             // autoplay: write ladder.csv and ladder.svg here
-  int levelMaster = 0;               // the level sequence of the pack this run plays
-  std::string shotsDir;              // autoplay: a screenshot of each level and of each screen around it
-  std::string lang;          // "zh" or "en": the texts' language for this run ("" the saved choice)
-  bool offscreen = false;    // with no display, draw the window offscreen instead of stopping
-  bool quiet = false;        // no progress lines (validate, the monkey, the window's first line)
+  std::string saveFault;                   // "write", "disk-full" or "rename" [":N"]: the file store's writes fail
+  bool autoplay = false;                   // play the level ladder by its stage solutions and report each level
+  std::optional<int> untilLevel;           // autoplay: stop after this level
+  std::optional<int> fromLevel;            // autoplay: start at this level (on the save in --data-dir)
+  std::string reportDir;                   // autoplay: write ladder.csv and ladder.svg here
+  int levelMaster = 0;                     // the level sequence of the pack this run plays
+  std::string shotsDir;                    // autoplay: a screenshot of each level and of each screen around it
+  std::string lang;                        // "zh" or "en": the texts' language for this run ("" the saved choice)
+  bool offscreen = false;                  // with no display, draw the window offscreen instead of stopping
+  bool quiet = false;                      // no progress lines (validate, the monkey, the window's first line)
 };
 
 struct ParseResult {

@@ -17,9 +17,9 @@
 #include "engine/ui/UiFeedback.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSerializer.h"
-#include "game/tables/RemoteConfigManager.h"
 #include "game/save/SaveFaults.h"
 #include "game/tables/LevelStages.h"
+#include "game/tables/RemoteConfigManager.h"
 #include "game/text/TextLanguage.h"
 #include "platform/desktop/DesktopPlatform.h"
 

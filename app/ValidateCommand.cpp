@@ -48,8 +48,8 @@ int RunValidate(const Options& options) {
   if (!options.quiet || !report.Ok())
     std::cout << "checked " << counts.scenes << " scenes, " << counts.prefabs << " prefabs, " << counts.data
               << " data assets, " << counts.checks << " content checks and the naive plays in "
-              << static_cast<int>(seconds + 0.5)
-              << " s: " << report.Errors().size() << (report.Errors().size() == 1 ? " problem" : " problems") << "\n";
+              << static_cast<int>(seconds + 0.5) << " s: " << report.Errors().size()
+              << (report.Errors().size() == 1 ? " problem" : " problems") << "\n";
   return report.Ok() ? 0 : 1;
 }
 

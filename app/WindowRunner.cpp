@@ -13,8 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/render/gl/DebugOverlay.h"
 #include "engine/render/Picture.h"
+#include "engine/render/gl/DebugOverlay.h"
 #include "engine/render/gl/RenderDevice.h"
 #include "engine/render/sdl/WindowEvents.h"
 

@@ -8,9 +8,9 @@
 #include "app/Runner.h"
 #include "app/ValidateCommand.h"
 #include "app/WindowRunner.h"
-#include "app/autoplay/AutoplayRun.h"
 #include "app/automation/Automation.h"
 #include "app/automation/SaveCommand.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "app/monkey/MonkeyRun.h"
 #include "app/stages/naive/NaivePlaysCommand.h"
 
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
   Options& options = parsed.options;
   if (options.command == "validate") return RunValidate(options);
   if (options.command == "save") return RunSaveCommand(options, std::cout, std::cerr);
-  if (options.command == "play-stage" || options.command == "pin-play") return RunPlayStage(options, std::cout, std::cerr);
+  if (options.command == "play-stage" || options.command == "pin-play")
+    return RunPlayStage(options, std::cout, std::cerr);
   if (options.command == "naive-plays") return RunNaivePlays(options, std::cout, std::cerr);
   if (options.autoplay) return RunAutoplay(options, std::cout, std::cerr);
   if (options.monkey) return RunMonkey(options, std::cout, std::cerr);

@@ -23,8 +23,20 @@ suite() {
   "${runner[@]}" ctest --preset "$1" -j "$jobs"
 }
 
+format_check() {
+  # The sources follow .clang-format; the diff shows what to run tools/format.sh on.
+  if tools/format.sh --check > /tmp/velmora-format.diff; then
+    echo "run-tests: format check passed (clang-format, .clang-format)"
+  else
+    head -80 /tmp/velmora-format.diff
+    echo "run-tests: format check failed: run tools/format.sh and commit the result" >&2
+    exit 1
+  fi
+}
+
 case "${1:-default}" in
   default)
+    format_check
     suite default
     if command -v clang++-14 >/dev/null 2>&1; then
       suite fuzz

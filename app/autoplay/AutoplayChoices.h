@@ -15,12 +15,12 @@ enum class AdAnswer { Watched, Failed, NotReady };
 const char* ToString(AdAnswer answer);
 
 struct ChoiceShares {
-  double relationBoost = 0.25;  // result screen: the relation boost video
-  double claimCoins = 0.7;      // result screen: claim (the video) rather than no thanks
-  double claimGift = 0.85;      // gift scene: claim the skin
+  double relationBoost = 0.25;   // result screen: the relation boost video
+  double claimCoins = 0.7;       // result screen: claim (the video) rather than no thanks
+  double claimGift = 0.85;       // gift scene: claim the skin
   double claimFakeReward = 0.5;  // fake-reward scene: claim the 100 coins
-  double adFailed = 0.15;       // a video asked for is closed early
-  double adNotReady = 0.1;      // a video asked for is not ready
+  double adFailed = 0.15;        // a video asked for is closed early
+  double adNotReady = 0.1;       // a video asked for is not ready
 };
 
 class AutoplayChoices {

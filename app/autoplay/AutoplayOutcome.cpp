@@ -20,7 +20,8 @@ std::string AutoplayOutcome::Summary() const {
   text += fmt::format("  frames: {} ({:.1f} min of play at 60 frames a second, {:.1f} min of it inside the levels)\n",
                       frames, static_cast<double>(frames) / 3600.0, seconds / 60.0F);
   std::string screens;
-  for (const auto& [scene, loads] : sceneLoads) screens += fmt::format("{}{} x{}", screens.empty() ? "" : ", ", scene, loads);
+  for (const auto& [scene, loads] : sceneLoads)
+    screens += fmt::format("{}{} x{}", screens.empty() ? "" : ", ", scene, loads);
   text += "  screens around the levels: " + (screens.empty() ? std::string("none") : screens) + "\n";
   std::string results;
   for (const auto& [result, count] : adResults)

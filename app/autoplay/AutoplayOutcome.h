@@ -18,7 +18,7 @@ struct AutoplayOutcome {
   int ladderLevels = 0;
   int levelSequence = 0;  // the sequence of the level pack played (--level-master)
   std::vector<LevelRecord> levels;
-  std::string failure;  // empty for a clean run
+  std::string failure;      // empty for a clean run
   bool badRequest = false;  // the levels asked for are not in the ladder: nothing was played
   long long frames = 0;
   std::map<std::string, int> sceneLoads;  // the screens around the levels (room, gift, relation, fake reward), by scene

@@ -44,8 +44,8 @@ std::string WriteAutoplayReport(const AutoplayOutcome& outcome, const std::strin
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) return fmt::format("--report: cannot make the folder '{}': {}", dir, ec.message());
-  for (const auto& [name, text] : {std::pair{"ladder.csv", LadderCsv(outcome)},
-                                   std::pair{"ladder.svg", LadderChartSvg(outcome)}}) {
+  for (const auto& [name, text] :
+       {std::pair{"ladder.csv", LadderCsv(outcome)}, std::pair{"ladder.svg", LadderChartSvg(outcome)}}) {
     const fs::path path = fs::path(dir) / name;
     std::ofstream file(path, std::ios::binary);
     file << text;

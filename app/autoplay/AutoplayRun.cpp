@@ -11,20 +11,20 @@
 
 #include "app/Runner.h"
 #include "app/WindowRunner.h"
-#include "engine/render/gl/RenderDevice.h"
+#include "app/automation/ObjectTreeDump.h"
+#include "app/automation/ScriptClock.h"
+#include "app/automation/ScriptSdk.h"
+#include "app/automation/StateHash.h"
 #include "app/autoplay/AutoplayReportFiles.h"
 #include "app/autoplay/LevelPlay.h"
 #include "app/autoplay/ScreenPlay.h"
-#include "app/automation/ScriptClock.h"
-#include "app/automation/ScriptSdk.h"
-#include "app/automation/ObjectTreeDump.h"
-#include "app/automation/StateHash.h"
 #include "app/monkey/SaveInvariants.h"
 #include "app/monkey/StuckDetector.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/StartupHooks.h"
+#include "engine/render/gl/RenderDevice.h"
 #include "game/common/SceneNames.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSerializer.h"
@@ -68,7 +68,10 @@ bool IsLevelScene(const std::string& name) { return !SceneNames::IsMetaScene(nam
 class Session {
  public:
   Session(const Options& options, AutoplayOutcome& outcome, std::ostream* lines)
-      : m_options(options), m_outcome(outcome), m_lines(lines), m_choices(Derived(outcome.seed, 0)),
+      : m_options(options),
+        m_outcome(outcome),
+        m_lines(lines),
+        m_choices(Derived(outcome.seed, 0)),
         m_stuck(options.stuckSeconds.value_or(kStuckSeconds)) {
     m_events = Engine::EventLog::AddSink([this](const Engine::EventRecord& record) { Heard(record); });
     m_log = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view message) {
@@ -238,8 +241,9 @@ class Session {
     if (!m_screen) return;
     std::string presses;
     for (const auto& press : m_screen->Chooser().Presses()) presses += (presses.empty() ? "" : ", ") + press;
-    if (m_inLevel) m_record.screens.push_back(fmt::format("{}: {}", ToString(m_screen->Chooser().Kind()),
-                                                          presses.empty() ? "nothing pressed" : presses));
+    if (m_inLevel)
+      m_record.screens.push_back(
+          fmt::format("{}: {}", ToString(m_screen->Chooser().Kind()), presses.empty() ? "nothing pressed" : presses));
     m_screen.reset();
   }
 

@@ -24,11 +24,16 @@ struct Panel {
 std::string Escaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
   }
   return out;
 }
@@ -58,8 +63,9 @@ class Canvas {
     if (title.empty())
       Add(fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}"/>)", x, y, w, h, fill));
     else
-      Add(fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}"><title>{}</title></rect>)",
-                      x, y, w, h, fill, Escaped(title)));
+      Add(fmt::format(
+          R"(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}"><title>{}</title></rect>)", x, y, w,
+          h, fill, Escaped(title)));
   }
   void Polyline(const std::vector<std::pair<double, double>>& points, const char* stroke, double width = 2.0,
                 bool stepped = false) {
@@ -72,8 +78,9 @@ class Canvas {
     Add(fmt::format(R"(<polyline points="{}" fill="none" stroke="{}" stroke-width="{}"/>)", path, stroke, width));
   }
   std::string Done(double height) const {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="0 0 {:.0f} {:.0f}" font-family="sans-serif">)",
-                       kWidth, height, kWidth, height) +
+    return fmt::format(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="0 0 {:.0f} {:.0f}" font-family="sans-serif">)",
+               kWidth, height, kWidth, height) +
            "\n" + fmt::format(R"(<rect width="{:.0f}" height="{:.0f}" fill="#fffaf7"/>)", kWidth, height) + "\n" +
            m_body + "</svg>\n";
   }
@@ -86,10 +93,10 @@ class Canvas {
 
 std::string LadderChart::ColourOf(const std::string& scene) {
   static const std::vector<std::pair<std::string, std::string>> known = {
-      {"Pin", "#e4572e"},        {"Find", "#17bebb"},      {"Shopping", "#ffc914"},    {"PickFlower", "#76b041"},
-      {"Chat", "#2e86ab"},       {"Talk", "#a23b72"},      {"ExitParking", "#6c757d"}, {"Vendor", "#f18f01"},
-      {"MealsPayment", "#c73e1d"}, {"UnLock", "#3b1f2b"},  {"Kiss", "#ff5d8f"},        {"PourDrinks", "#8e7dbe"},
-      {"Taxi", "#f4d35e"},       {"TaxiToPark", "#0d3b66"}, {"Can", "#4f772d"},        {"Bee", "#bc6c25"},
+      {"Pin", "#e4572e"},          {"Find", "#17bebb"},       {"Shopping", "#ffc914"},    {"PickFlower", "#76b041"},
+      {"Chat", "#2e86ab"},         {"Talk", "#a23b72"},       {"ExitParking", "#6c757d"}, {"Vendor", "#f18f01"},
+      {"MealsPayment", "#c73e1d"}, {"UnLock", "#3b1f2b"},     {"Kiss", "#ff5d8f"},        {"PourDrinks", "#8e7dbe"},
+      {"Taxi", "#f4d35e"},         {"TaxiToPark", "#0d3b66"}, {"Can", "#4f772d"},         {"Bee", "#bc6c25"},
   };
   for (const auto& [name, colour] : known)
     if (name == scene) return colour;
@@ -158,8 +165,9 @@ std::string LadderChart::Svg() const {
     if (m_levels[i].gifts <= before) continue;
     const double x = xOf(i);
     const double y = coins.top + coins.height - 10.0;
-    canvas.Add(fmt::format(R"(<polygon points="{:.1f},{:.1f} {:.1f},{:.1f} {:.1f},{:.1f} {:.1f},{:.1f}" fill="#ff5d8f"/>)",
-                           x, y - 7, x + 6, y, x, y + 7, x - 6, y));
+    canvas.Add(
+        fmt::format(R"(<polygon points="{:.1f},{:.1f} {:.1f},{:.1f} {:.1f},{:.1f} {:.1f},{:.1f}" fill="#ff5d8f"/>)", x,
+                    y - 7, x + 6, y, x, y + 7, x - 6, y));
   }
 
   // Gauges from 0 to 1, and the relation level as steps on the same scale (level / the highest).
@@ -171,7 +179,8 @@ std::string LadderChart::Svg() const {
     const auto& r = m_levels[i];
     relationGauge.emplace_back(xOf(i), gauges.top + gauges.height * (1.0 - r.relationGauge));
     giftGauge.emplace_back(xOf(i), gauges.top + gauges.height * (1.0 - r.giftGauge));
-    relationLevel.emplace_back(xOf(i), gauges.top + gauges.height * (1.0 - static_cast<double>(r.relation) / topRelation));
+    relationLevel.emplace_back(xOf(i),
+                               gauges.top + gauges.height * (1.0 - static_cast<double>(r.relation) / topRelation));
   }
   canvas.Polyline(relationLevel, "#6a4c93", 3.0, true);
   canvas.Polyline(relationGauge, "#ff5d8f", 1.5);

@@ -10,8 +10,8 @@ std::string LevelRecord::Line() const {
     text += fmt::format("clear {:.2f} s ({} frames)", secondsToClear, frames);
   else
     text += "NOT CLEARED: " + problem;
-  text += fmt::format("  coins {}  relation {} ({:.2f})  gift {:.2f}  gifts {}  ads {}", coins, relation,
-                      relationGauge, giftGauge, gifts, adsAsked);
+  text += fmt::format("  coins {}  relation {} ({:.2f})  gift {:.2f}  gifts {}  ads {}", coins, relation, relationGauge,
+                      giftGauge, gifts, adsAsked);
   for (const auto& screen : screens) text += "  | " + screen;
   return text;
 }

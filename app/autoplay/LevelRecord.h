@@ -13,7 +13,7 @@ struct LevelRecord {
   std::string scene;
   int stage = 0;
   bool cleared = false;
-  std::string problem;  // why the level did not clear (empty when it did)
+  std::string problem;          // why the level did not clear (empty when it did)
   float secondsToClear = 0.0F;  // game time from the scene's start to its clear
   int frames = 0;               // frames from the scene's start to its clear
   int framesAfter = 0;          // frames of the result and the screens after it, to the next level
@@ -21,8 +21,8 @@ struct LevelRecord {
   int relation = 0;
   float relationGauge = 0.0F;
   float giftGauge = 0.0F;
-  int gifts = 0;   // gifts received so far
-  int adsAsked = 0;  // videos asked for during the level and the screens after it
+  int gifts = 0;                     // gifts received so far
+  int adsAsked = 0;                  // videos asked for during the level and the screens after it
   std::vector<std::string> screens;  // the screens after the level and what was pressed on each
 
   // "level 12  Pin 8  clear 6.40 s (384 frames)  coins 230  relation 3 (0.25)  gift 0.40  gifts 1  ads 2"

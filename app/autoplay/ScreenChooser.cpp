@@ -61,8 +61,7 @@ std::optional<ScreenPress> ScreenChooser::Choose(const std::vector<const ScreenB
   return std::nullopt;
 }
 
-std::optional<ScreenPress> ScreenChooser::ChooseIn(const std::vector<const ScreenButton*>& usable,
-                                                   Decision& decision) {
+std::optional<ScreenPress> ScreenChooser::ChooseIn(const std::vector<const ScreenButton*>& usable, Decision& decision) {
   const ScreenButton* next = Find(usable, ButtonRole::Next);
   const ScreenButton* boost = Find(usable, ButtonRole::Boost);
   const ScreenButton* claim = Find(usable, ButtonRole::Claim);

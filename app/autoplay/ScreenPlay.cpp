@@ -28,7 +28,8 @@ std::optional<Platform::AdCompletion> Completion(AdAnswer answer) {
 std::optional<Vector2> PointOf(const World& world, const std::string& path) {
   GameObject* object = FindScriptObject(world, path, false);
   if (object == nullptr) return std::nullopt;
-  if (const auto* selectable = object->GetComponent<Selectable>(); selectable != nullptr && !selectable->IsInteractable())
+  if (const auto* selectable = object->GetComponent<Selectable>();
+      selectable != nullptr && !selectable->IsInteractable())
     return std::nullopt;
   auto point = ScreenLocators::Locate(*object);
   if (!point || point->x < 0.0F || point->y < 0.0F || point->x >= static_cast<float>(Screen::Width()) ||

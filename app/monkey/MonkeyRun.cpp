@@ -21,8 +21,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/ui/EventSystem.h"
-#include "game/flow/GameManager.h"
 #include "game/common/SceneNames.h"
+#include "game/flow/GameManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopPublisherSdk.h"
@@ -188,10 +188,11 @@ class Session {
     int fails = 0;
     for (const auto& [level, count] : m_report.cleared) clears += count;
     for (const auto& [level, count] : m_report.failed) fails += count;
-    std::cerr << fmt::format("monkey: {} s of game time, in '{}', {} scenes seen, {} clears, {} game overs, {} ads, {} "
-                             "errors\n",
-                             m_report.frames / 60, world.ActiveSceneName(), m_report.scenes.size(), clears, fails,
-                             m_report.adsShown, m_errorCount);
+    std::cerr << fmt::format(
+        "monkey: {} s of game time, in '{}', {} scenes seen, {} clears, {} game overs, {} ads, {} "
+        "errors\n",
+        m_report.frames / 60, world.ActiveSceneName(), m_report.scenes.size(), clears, fails, m_report.adsShown,
+        m_errorCount);
   }
 
   bool AfterFrame(Engine::World& world) {

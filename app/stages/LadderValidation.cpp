@@ -55,8 +55,7 @@ void CheckSequenceStages(LoadReport& report, const LevelMaster& master, size_t m
         continue;  // the level table's own check names it
       played[level.scene].insert(level.stage);
       if (!StageSolution::For(level.scene, level.stage))
-        report.Add({file, "", LevelMasterPack::AssetName,
-                    fmt::format("masters[{}].dates[{}].levels[{}]", m, d, l),
+        report.Add({file, "", LevelMasterPack::AssetName, fmt::format("masters[{}].dates[{}].levels[{}]", m, d, l),
                     fmt::format("level {} ({} stage {}) has no stage solution to clear it with", number, level.scene,
                                 level.stage)});
     }

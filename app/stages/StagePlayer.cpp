@@ -12,8 +12,8 @@
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/ScriptSdk.h"
-#include "engine/core/EventLog.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
@@ -172,8 +172,8 @@ class StagePlay {
       m_report.seconds = Now();
       m_endedAt = Now();
     } else {
-      m_report.problems.push_back(fmt::format("a second ending: {} after {}", ToString(ending),
-                                              ToString(m_report.ending)));
+      m_report.problems.push_back(
+          fmt::format("a second ending: {} after {}", ToString(ending), ToString(m_report.ending)));
     }
   }
 
@@ -248,8 +248,8 @@ std::vector<std::string> StagePlayReport::Mismatches(const StageLine& line) cons
     for (auto it = line.facts.begin(); it != line.facts.end(); ++it) {
       const Json actual = facts.contains(it.key()) ? Normalised(facts.at(it.key())) : Json();
       if (actual != Normalised(it.value()))
-        found.push_back(fmt::format("{} at the end: {}, not {}", it.key(), actual.is_null() ? "not told" : actual.dump(),
-                                    it.value().dump()));
+        found.push_back(fmt::format("{} at the end: {}, not {}", it.key(),
+                                    actual.is_null() ? "not told" : actual.dump(), it.value().dump()));
     }
   }
   found.insert(found.end(), failedChecks.begin(), failedChecks.end());

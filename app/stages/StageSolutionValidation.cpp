@@ -53,7 +53,8 @@ void CheckSolution(LoadReport& report, const std::string& file, const StageSolut
     if (line.ending == StageEnding::Clear)
       report.Add({file, "", StageSolution::TypeName, field + ".ending", "a losing line must not end in a clear"});
     if (!line.name.empty() && !names.insert(line.name).second)
-      report.Add({file, "", StageSolution::TypeName, field + ".name", "two losing lines are named '" + line.name + "'"});
+      report.Add(
+          {file, "", StageSolution::TypeName, field + ".name", "two losing lines are named '" + line.name + "'"});
     CheckLine(report, file, field, solution, line);
   }
 }
@@ -81,8 +82,9 @@ void CheckStageSolutions(LoadReport& report) {
     }
     const auto key = std::make_pair(solution->scene, solution->stage);
     if (auto [it, added] = seen.emplace(key, file); !added) {
-      report.Add({file, "", StageSolution::TypeName, "stage",
-                  fmt::format("{} stage {} already has a solution in {}", solution->scene, solution->stage, it->second)});
+      report.Add(
+          {file, "", StageSolution::TypeName, "stage",
+           fmt::format("{} stage {} already has a solution in {}", solution->scene, solution->stage, it->second)});
       continue;
     }
     CheckSolution(report, file, *solution);

@@ -5,7 +5,8 @@
 // scene loaded, the stage built, the first frame). Every mini-game's
 // benchmark of its busiest frames is one line:
 //
-//   VELMORA_STAGE_BENCH(Kiss, 10)   // -> benchmarks StagePlayBench/KissStage/1..10 and EveryStagePlayBench/KissEveryStage
+//   VELMORA_STAGE_BENCH(Kiss, 10)   // -> benchmarks StagePlayBench/KissStage/1..10 and
+//   EveryStagePlayBench/KissEveryStage
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -114,11 +115,11 @@ inline void EveryStagePlayBench(benchmark::State& state, const std::string& scen
 }
 
 // Stages 1 to Stages one by one (the table's count is not known before the game's static set-up has run).
-#define VELMORA_STAGE_BENCH(Scene, Stages)                                                                      \
-  BENCHMARK_CAPTURE(StagePlayBench, Scene##Stage, std::string(#Scene))                       \
-      ->DenseRange(1, Stages)                                                                                   \
-      ->Unit(benchmark::kMillisecond)                                                                           \
-      ->Iterations(2);                                                                                          \
-  BENCHMARK_CAPTURE(EveryStagePlayBench, Scene##EveryStage, std::string(#Scene))             \
-      ->Unit(benchmark::kMillisecond)                                                                           \
+#define VELMORA_STAGE_BENCH(Scene, Stages)                                       \
+  BENCHMARK_CAPTURE(StagePlayBench, Scene##Stage, std::string(#Scene))           \
+      ->DenseRange(1, Stages)                                                    \
+      ->Unit(benchmark::kMillisecond)                                            \
+      ->Iterations(2);                                                           \
+  BENCHMARK_CAPTURE(EveryStagePlayBench, Scene##EveryStage, std::string(#Scene)) \
+      ->Unit(benchmark::kMillisecond)                                            \
       ->Iterations(1)

@@ -59,7 +59,8 @@ void DamBreak(Solver& solver, int count, float diameter) {
   const int columns = (count + kRows - 1) / kRows;
   const float left = -BoxWidth(count, diameter) * 0.5F + diameter * 0.5F;
   for (int i = 0; i < count; ++i)
-    solver.Add({left + static_cast<float>(i % columns) * diameter, diameter * 0.55F + static_cast<float>(i / columns) * diameter},
+    solver.Add({left + static_cast<float>(i % columns) * diameter,
+                diameter * 0.55F + static_cast<float>(i / columns) * diameter},
                {0.0F, 0.0F});
 }
 
@@ -87,8 +88,8 @@ void FluidSolverStep(benchmark::State& state) {
   const double n = static_cast<double>(steps);
   state.counters["particles"] = static_cast<double>(solver.Count());
   state.counters["pairs_per_particle"] = static_cast<double>(solver.PairCount()) / static_cast<double>(solver.Count());
-  state.counters["particles_per_ms"] = benchmark::Counter(static_cast<double>(solver.Count()) * n / 1000.0,
-                                                          benchmark::Counter::kIsRate);
+  state.counters["particles_per_ms"] =
+      benchmark::Counter(static_cast<double>(solver.Count()) * n / 1000.0, benchmark::Counter::kIsRate);
   state.counters["allocations_per_step"] = static_cast<double>(allocations) / n;
   state.counters["grid_us"] = split.grid / n * 1e6;
   state.counters["neighbours_us"] = split.neighbours / n * 1e6;

@@ -123,8 +123,8 @@ void MetaSceneDrawCalls(benchmark::State& state) {
   int busiest = 0;
   std::string busiestScene;
   for (auto _ : state) {
-    for (const char* scene : {"Room", "Gift", "Relation", "FakeReward", "SkinShowcase", "SkinPortraits",
-                              "Introduction", "Loading"}) {
+    for (const char* scene :
+         {"Room", "Gift", "Relation", "FakeReward", "SkinShowcase", "SkinPortraits", "Introduction", "Loading"}) {
       const DrawFigures figures = RunMetaScene(scene);
       state.counters[std::string(scene) + "_calls"] = figures.calls;
       state.counters[std::string(scene) + "_draw_cpu_us"] = Bench::Percentile(figures.drawMicros, 0.5);

@@ -39,10 +39,14 @@ AssetKind Classify(const fs::path& relative) {
 
 const char* KindName(AssetKind kind) {
   switch (kind) {
-    case AssetKind::Scene: return "scene";
-    case AssetKind::Prefab: return "prefab";
-    case AssetKind::Data: return "data asset";
-    case AssetKind::File: return "file";
+    case AssetKind::Scene:
+      return "scene";
+    case AssetKind::Prefab:
+      return "prefab";
+    case AssetKind::Data:
+      return "data asset";
+    case AssetKind::File:
+      return "file";
   }
   return "asset";
 }
@@ -233,8 +237,7 @@ std::shared_ptr<const void> ReadDataAsset(const std::string& name, const DataAss
 }
 }  // namespace
 
-std::shared_ptr<const void> AssetDatabase::LoadData(std::type_index type, const std::string& name,
-                                                    LoadReport& report) {
+std::shared_ptr<const void> AssetDatabase::LoadData(std::type_index type, const std::string& name, LoadReport& report) {
   const auto* expected = DataAssetRegistry::Instance().FindByType(type);
   if (expected == nullptr) {
     report.Add({"", "", "", "", std::string("the requested data asset type is not registered (asset '") + name + "')"});

@@ -24,7 +24,7 @@ enum class AssetKind { Scene, Prefab, Data, File };
 
 struct AssetInfo {
   AssetKind kind = AssetKind::File;
-  std::string name;       // file stem ("Coin"), or file name with extension for other files ("coin.png")
+  std::string name;  // file stem ("Coin"), or file name with extension for other files ("coin.png")
   std::filesystem::path path;
 };
 
@@ -38,7 +38,7 @@ class DataAssetRegistry {
   };
   static DataAssetRegistry& Instance();
   template <class T>
-    requires Described<T>
+  requires Described<T>
   bool Register(std::string name) {
     Entry entry;
     entry.name = name;
@@ -46,7 +46,7 @@ class DataAssetRegistry {
     entry.read = [](const Json& json, ReadContext& ctx) -> std::shared_ptr<void> {
       auto value = std::make_shared<T>();
       Fields<T>::Of().ReadObject(*value, json, ctx, {"type"});
-      if constexpr (requires(T& t, ReadContext& c) { t.OnLoaded(c); }) value->OnLoaded(ctx);
+      if constexpr (requires(T & t, ReadContext & c) { t.OnLoaded(c); }) value->OnLoaded(ctx);
       return value;
     };
     return Add(std::move(entry));
@@ -145,10 +145,10 @@ struct FieldCodec<FileRef> {
 
 }  // namespace Velmora::Engine
 
-#define VELMORA_REGISTER_DATA_ASSET(Type, Name)                                             \
-  namespace {                                                                               \
-  [[maybe_unused]] const bool VELMORA_CONCAT(velmoraAssetRegistered_, __LINE__) =           \
-      ::Velmora::Engine::DataAssetRegistry::Instance().Register<Type>(Name);                \
+#define VELMORA_REGISTER_DATA_ASSET(Type, Name)                                   \
+  namespace {                                                                     \
+  [[maybe_unused]] const bool VELMORA_CONCAT(velmoraAssetRegistered_, __LINE__) = \
+      ::Velmora::Engine::DataAssetRegistry::Instance().Register<Type>(Name);      \
   }
 #ifndef VELMORA_CONCAT
 #define VELMORA_CONCAT_INNER(a, b) a##b

@@ -65,13 +65,12 @@ class ComponentRegistry {
   std::unordered_map<std::type_index, std::string> m_byType;
 };
 
-
 }  // namespace Velmora::Engine
 
 #define VELMORA_CONCAT_INNER(a, b) a##b
 #define VELMORA_CONCAT(a, b) VELMORA_CONCAT_INNER(a, b)
-#define VELMORA_REGISTER_COMPONENT(Type, Name)                                                 \
-  namespace {                                                                                  \
-  [[maybe_unused]] const bool VELMORA_CONCAT(velmoraComponentRegistered_, __LINE__) =          \
-      ::Velmora::Engine::ComponentRegistry::Instance().Register<Type>(Name);                   \
+#define VELMORA_REGISTER_COMPONENT(Type, Name)                                        \
+  namespace {                                                                         \
+  [[maybe_unused]] const bool VELMORA_CONCAT(velmoraComponentRegistered_, __LINE__) = \
+      ::Velmora::Engine::ComponentRegistry::Instance().Register<Type>(Name);          \
   }

@@ -45,9 +45,7 @@ class ReadContext {
  public:
   ReadContext(std::string file, LoadReport& report) : m_file(std::move(file)), m_report(report) {}
 
-  void Error(const std::string& message) const {
-    m_report.Add({m_file, objectPath, component, FieldPath(), message});
-  }
+  void Error(const std::string& message) const { m_report.Add({m_file, objectPath, component, FieldPath(), message}); }
   const std::string& File() const { return m_file; }
   LoadReport& Report() const { return m_report; }
 
@@ -113,7 +111,9 @@ template <class T>
 class Fields;
 
 template <class T>
-concept Described = requires(Fields<T>& f) { T::Describe(f); };
+concept Described = requires(Fields<T>& f) {
+  T::Describe(f);
+};
 
 template <class V>
 struct FieldCodec;
@@ -128,8 +128,7 @@ class Fields {
   };
 
   template <class V, class Owner>
-    requires std::is_base_of_v<Owner, T>
-  Fields& Field(std::string name, V Owner::*member) {
+  requires std::is_base_of_v<Owner, T> Fields& Field(std::string name, V Owner::*member) {
     Entry entry;
     entry.name = std::move(name);
     entry.read = [member](T& target, const Json& value, ReadContext& ctx) {
@@ -159,15 +158,13 @@ class Fields {
 
   // Takes over every field of a described base class.
   template <class Base>
-    requires(std::is_base_of_v<Base, T> && Described<Base>)
-  Fields& Inherit() {
+  requires(std::is_base_of_v<Base, T>&& Described<Base>) Fields& Inherit() {
     Fields<Base> base;
     Base::Describe(base);
     for (auto& e : base.Entries()) {
       auto read = e.read;
       auto copy = e.copy;
-      m_entries.push_back({e.name,
-                           [read](T& target, const Json& value, ReadContext& ctx) { read(target, value, ctx); },
+      m_entries.push_back({e.name, [read](T& target, const Json& value, ReadContext& ctx) { read(target, value, ctx); },
                            [copy](const T& source, T& target, const CloneContext& ctx) { copy(source, target, ctx); }});
     }
     for (auto& rule : base.m_rules)
@@ -210,9 +207,7 @@ class Fields {
     for (const auto& e : m_entries) e.copy(source, target, ctx);
   }
 
-  static const Fields& Of()
-    requires Described<T>
-  {
+  static const Fields& Of() requires Described<T> {
     static const Fields fields = [] {
       Fields f;
       T::Describe(f);
@@ -236,13 +231,13 @@ class Fields {
 std::optional<std::int64_t> WholeNumber(const Json& json);
 // Why a value is not a number of type V, or "" when it is one (in V's range).
 template <class V>
-  requires std::is_arithmetic_v<V>
-std::string NumberProblem(const Json& json) {
+requires std::is_arithmetic_v<V> std::string NumberProblem(const Json& json) {
   if constexpr (std::is_integral_v<V>) {
     if (json.is_number_unsigned() && std::in_range<V>(json.get<std::uint64_t>())) return "";
     const auto whole = json.is_number_unsigned() ? std::nullopt : WholeNumber(json);
     if (whole && std::in_range<V>(*whole)) return "";
-    if (!whole && !json.is_number_unsigned()) return std::string("expected a whole number, found ") + JsonTypeName(json);
+    if (!whole && !json.is_number_unsigned())
+      return std::string("expected a whole number, found ") + JsonTypeName(json);
     return "the whole number " + json.dump() + " is out of range (" + std::to_string(std::numeric_limits<V>::min()) +
            " to " + std::to_string(std::numeric_limits<V>::max()) + ")";
   } else {
@@ -254,7 +249,7 @@ std::string NumberProblem(const Json& json) {
 }
 
 template <class V>
-  requires std::is_arithmetic_v<V>
+requires std::is_arithmetic_v<V>
 struct FieldCodec<V> {
   static void Read(const Json& json, V& out, ReadContext& ctx) {
     if constexpr (std::is_same_v<V, bool>) {
@@ -263,7 +258,8 @@ struct FieldCodec<V> {
     } else {
       if (std::string problem = NumberProblem<V>(json); !problem.empty()) return ctx.Error(problem);
       if constexpr (std::is_integral_v<V>)
-        out = json.is_number_unsigned() ? static_cast<V>(json.get<std::uint64_t>()) : static_cast<V>(*WholeNumber(json));
+        out =
+            json.is_number_unsigned() ? static_cast<V>(json.get<std::uint64_t>()) : static_cast<V>(*WholeNumber(json));
       else
         out = static_cast<V>(json.get<double>());
     }
@@ -312,7 +308,7 @@ struct FieldCodec<Color> {
 };
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E> {
   static void Read(const Json& json, E& out, ReadContext& ctx) {
     if constexpr (requires { EnumNames<E>::names; }) {
@@ -329,12 +325,13 @@ struct FieldCodec<E> {
         return ctx.Error("unknown value \"" + text + "\"");
       }
     }
-    if (!json.is_number_integer()) return ctx.Error(std::string("expected an enum name or number, found ") + JsonTypeName(json));
+    if (!json.is_number_integer())
+      return ctx.Error(std::string("expected an enum name or number, found ") + JsonTypeName(json));
     const auto number = WholeNumber(json);
     long long count = 0;
     if constexpr (requires { EnumNames<E>::names; }) count = static_cast<long long>(std::size(EnumNames<E>::names));
-    const bool inRange = number && (count > 0 ? *number >= 0 && *number < count
-                                              : std::in_range<std::underlying_type_t<E>>(*number));
+    const bool inRange =
+        number && (count > 0 ? *number >= 0 && *number < count : std::in_range<std::underlying_type_t<E>>(*number));
     if (!inRange)
       return ctx.Error("the number " + json.dump() + " is not a value of the enum" +
                        (count > 0 ? " (0 to " + std::to_string(count - 1) + ")" : std::string()));
@@ -400,8 +397,7 @@ struct FieldCodec<std::optional<V>> {
 };
 
 template <class T>
-  requires(Described<T> && !std::is_base_of_v<Object, T>)
-struct FieldCodec<T> {
+requires(Described<T> && !std::is_base_of_v<Object, T>) struct FieldCodec<T> {
   static void Read(const Json& json, T& out, ReadContext& ctx) { Fields<T>::Of().ReadObject(out, json, ctx); }
   static void Copy(const T& s, T& t, const CloneContext& ctx) { Fields<T>::Of().CopyAll(s, t, ctx); }
 };
@@ -409,14 +405,15 @@ struct FieldCodec<T> {
 // A reference to an object or a component in the same file, written as the
 // object's path (null for none).
 template <class T>
-  requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 struct FieldCodec<Ref<T>> {
   static void Read(const Json& json, Ref<T>& out, ReadContext& ctx) {
     if (json.is_null()) {
       out.Reset();
       return;
     }
-    if (!json.is_string()) return ctx.Error(std::string("expected an object path or null, found ") + JsonTypeName(json));
+    if (!json.is_string())
+      return ctx.Error(std::string("expected an object path or null, found ") + JsonTypeName(json));
     if (!ctx.CanResolveObjects()) return ctx.Error("object references are only allowed in scenes and prefabs");
     const std::string path = json.get<std::string>();
     Ref<T>* target = &out;

@@ -21,7 +21,9 @@ class LoadReport {
   void Add(LoadError error) { m_errors.push_back(std::move(error)); }
   bool Ok() const { return m_errors.empty(); }
   const std::vector<LoadError>& Errors() const { return m_errors; }
-  void Append(const LoadReport& other) { m_errors.insert(m_errors.end(), other.m_errors.begin(), other.m_errors.end()); }
+  void Append(const LoadReport& other) {
+    m_errors.insert(m_errors.end(), other.m_errors.begin(), other.m_errors.end());
+  }
   // Writes every error to the log.
   void LogAll() const;
   std::string ToString() const;

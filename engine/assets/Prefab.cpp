@@ -40,8 +40,10 @@ void ReadObjectKeys(GameObject& object, const Json& node, ReadContext& ctx) {
     ctx.PushField("layer");
     if (it->is_string()) {
       const int layer = Layers::NameToLayer(it->get<std::string>());
-      if (layer < 0) ctx.Error("unknown layer \"" + it->get<std::string>() + "\"");
-      else object.SetLayer(layer);
+      if (layer < 0)
+        ctx.Error("unknown layer \"" + it->get<std::string>() + "\"");
+      else
+        object.SetLayer(layer);
     } else if (const auto number = WholeNumber(*it);
                it->is_number_integer() && number && *number >= 0 && *number < Layers::Count) {
       object.SetLayer(static_cast<int>(*number));
@@ -108,8 +110,8 @@ Component* FindComponentOfEntry(GameObject& object, const ComponentRegistry::Ent
 GameObject* BuildNode(World& world, const Json& node, Transform* parent, ReadContext& ctx,
                       const std::string& objectPath, int depth);
 
-void BuildChildren(World& world, GameObject& object, const Json& node, ReadContext& ctx,
-                   const std::string& objectPath, int depth) {
+void BuildChildren(World& world, GameObject& object, const Json& node, ReadContext& ctx, const std::string& objectPath,
+                   int depth) {
   auto it = node.find("children");
   if (it == node.end()) return;
   if (!it->is_array()) {
@@ -120,8 +122,10 @@ void BuildChildren(World& world, GameObject& object, const Json& node, ReadConte
   }
   for (const auto& child : *it) {
     std::string childName = "?";
-    if (child.is_object() && child.contains("name") && child["name"].is_string()) childName = child["name"].get<std::string>();
-    else if (child.is_object() && child.contains("prefab") && child["prefab"].is_string()) childName = child["prefab"].get<std::string>();
+    if (child.is_object() && child.contains("name") && child["name"].is_string())
+      childName = child["name"].get<std::string>();
+    else if (child.is_object() && child.contains("prefab") && child["prefab"].is_string())
+      childName = child["prefab"].get<std::string>();
     BuildNode(world, child, &object.GetTransform(), ctx, JoinPath(objectPath, childName), depth);
   }
 }
@@ -169,8 +173,8 @@ void ApplyOverrides(World& world, GameObject& instance, const Json& list, ReadCo
       ReadComponentFields(*component, *entry, fields, ctx);
     } else {
       for (auto it = o.begin(); it != o.end(); ++it) {
-        static const char* allowed[] = {"path",  "name",     "active",   "tag",  "layer",
-                                        "position", "rotation", "scale", "children"};
+        static const char* allowed[] = {"path",     "name",     "active", "tag",     "layer",
+                                        "position", "rotation", "scale",  "children"};
         if (std::none_of(std::begin(allowed), std::end(allowed), [&](const char* k) { return it.key() == k; })) {
           ctx.PushField(it.key());
           ctx.Error("unknown key of an override (give \"type\" to override a component)");
@@ -194,8 +198,8 @@ GameObject* BuildNode(World& world, const Json& node, Transform* parent, ReadCon
     ctx.Error(std::string("expected an object node, found ") + JsonTypeName(node));
     return nullptr;
   }
-  static const char* keys[] = {"name",     "active", "tag",        "layer",    "position", "rotation",
-                               "scale",    "components", "children", "prefab", "overrides", "comment"};
+  static const char* keys[] = {"name",  "active",     "tag",      "layer",  "position",  "rotation",
+                               "scale", "components", "children", "prefab", "overrides", "comment"};
   for (auto it = node.begin(); it != node.end(); ++it) {
     if (std::none_of(std::begin(keys), std::end(keys), [&](const char* k) { return it.key() == k; })) {
       ctx.PushField(it.key());
@@ -363,7 +367,8 @@ GameObject* CloneTree(World& world, const GameObject& source, Transform* parent,
     }
     auto component = entry->create();
     component->SetTypeName(entry->name);
-    if (auto* sb = dynamic_cast<const Behaviour*>(c.get())) static_cast<Behaviour&>(*component).SetEnabled(sb->Enabled());
+    if (auto* sb = dynamic_cast<const Behaviour*>(c.get()))
+      static_cast<Behaviour&>(*component).SetEnabled(sb->Enabled());
     ctx.remap[c.get()] = component.get();
     pairs.push_back({c.get(), component.get(), entry});
     copy->AttachComponent(std::move(component));

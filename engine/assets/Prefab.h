@@ -72,8 +72,7 @@ GameObject* Instantiate(const PrefabRef& prefab, Transform* parent = nullptr);
 // hierarchy point into the copy, references outside it are kept.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Transform* parent = nullptr) {
   const GameObject& source = original.GetGameObject();
   GameObject* copy = Instantiate(source, parent);
   if (copy == nullptr) return nullptr;

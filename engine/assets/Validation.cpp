@@ -63,7 +63,8 @@ void Validation::Run(LoadReport& report, const std::set<std::string>& leaveOut, 
         BuildSceneFile(sandbox, asset.name, report);
         break;
       }
-      case AssetKind::File: break;
+      case AssetKind::File:
+        break;
     }
   }
   stepDone(fmt::format("loading {} data assets, {} prefabs and {} scenes", g_counts.data, g_counts.prefabs,

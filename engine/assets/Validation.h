@@ -38,8 +38,9 @@ class Validation {
 
 }  // namespace Velmora::Engine
 
-#define VELMORA_REGISTER_VALIDATION(Name, Function)                                         \
-  namespace {                                                                               \
-  [[maybe_unused]] const bool VELMORA_CONCAT(velmoraCheckRegistered_, __LINE__) =           \
-      (::Velmora::Engine::Validation::Register(Name, Function), true);                      \
+#define VELMORA_REGISTER_VALIDATION(Name, Function)                                                                \
+  namespace {                                                                                                      \
+  [[maybe_unused]] const bool VELMORA_CONCAT(velmoraCheckRegistered_,                                              \
+                                             __LINE__) = (::Velmora::Engine::Validation::Register(Name, Function), \
+                                                          true);                                                   \
   }

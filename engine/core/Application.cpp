@@ -22,25 +22,24 @@ void Notify(const List& listeners, Args... args) {
 void Application::SetPaused(bool paused) {
   if (m_paused == paused) return;
   m_paused = paused;
-  m_world.ForEachActiveBehaviour([&](Behaviour& b) {
-    m_world.Guard(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });
-  });
+  m_world.ForEachActiveBehaviour(
+      [&](Behaviour& b) { m_world.Guard(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
   Notify(m_pauseListeners, paused);
 }
 
 void Application::SetFocused(bool focused) {
   if (m_focused == focused) return;
   m_focused = focused;
-  m_world.ForEachActiveBehaviour([&](Behaviour& b) {
-    m_world.Guard(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); });
-  });
+  m_world.ForEachActiveBehaviour(
+      [&](Behaviour& b) { m_world.Guard(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
   Notify(m_focusListeners, focused);
 }
 
 void Application::Quit() {
   if (m_quitRequested) return;
   m_quitRequested = true;
-  m_world.ForEachActiveBehaviour([&](Behaviour& b) { m_world.Guard(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
+  m_world.ForEachActiveBehaviour(
+      [&](Behaviour& b) { m_world.Guard(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
   Notify(m_quitListeners);
 }
 

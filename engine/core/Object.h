@@ -47,12 +47,11 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: null converts implicitly, as a pointer does
-  Ref(T* target) { Reset(target); }  // NOLINT
+  Ref(std::nullptr_t) {}                                       // NOLINT: null converts implicitly, as a pointer does
+  Ref(T* target) { Reset(target); }                            // NOLINT
   Ref(const std::shared_ptr<T>& target) : m_target(target) {}  // NOLINT
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) {  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) {  // NOLINT
     Reset(other.Get());
   }
 

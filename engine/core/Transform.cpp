@@ -96,8 +96,10 @@ void Transform::Translate(const Vector3& delta, bool inWorldSpace) {
 
 void Transform::Rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
   const Quaternion r = EulerToQuaternion(eulerDegrees);
-  if (inWorldSpace) SetRotation(r * Rotation());
-  else SetLocalRotation(m_localRotation * r);
+  if (inWorldSpace)
+    SetRotation(r * Rotation());
+  else
+    SetLocalRotation(m_localRotation * r);
 }
 
 void Transform::SetForward(const Vector3& direction) {
@@ -204,8 +206,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(rotation);
     const Vector3 parentScale = parent == nullptr ? Vectors::One : parent->LossyScale();
     auto safeDivide = [](float a, float b) { return b == 0.0F ? a : a / b; };
-    SetLocalScale({safeDivide(scale.x, parentScale.x), safeDivide(scale.y, parentScale.y),
-                   safeDivide(scale.z, parentScale.z)});
+    SetLocalScale(
+        {safeDivide(scale.x, parentScale.x), safeDivide(scale.y, parentScale.y), safeDivide(scale.z, parentScale.z)});
   }
   Touch();
   GetWorld().OnParentChanged(GetGameObject());

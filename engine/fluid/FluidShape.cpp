@@ -123,8 +123,8 @@ std::optional<FluidShape> FluidShape::Cut(const ColliderGeometry& world, const M
         centre = Vector3(toPlane * Vector4(bounds.center, 1.0F));
         rotation = glm::mat3(toPlane);
       }
-      const float acrossZ = std::abs(rotation[0].z) * half.x + std::abs(rotation[1].z) * half.y +
-                            std::abs(rotation[2].z) * half.z;
+      const float acrossZ =
+          std::abs(rotation[0].z) * half.x + std::abs(rotation[1].z) * half.y + std::abs(rotation[2].z) * half.z;
       if (std::abs(centre.z) > acrossZ) return std::nullopt;
       // The two box axes that lie most in the plane span the rectangle.
       int drop = 0;

@@ -27,7 +27,7 @@ struct FluidShape {
   bool sensor = false;
 
   struct Surface {
-    float distance = 0.0F;  // signed: negative inside
+    float distance = 0.0F;       // signed: negative inside
     Vector2 normal{0.0F, 1.0F};  // outward
   };
   Surface SurfaceAt(Vector2 point) const;

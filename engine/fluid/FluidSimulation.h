@@ -29,7 +29,7 @@ struct FluidSettings {
   Vector2 boundsMin{-5.0F, -5.0F};  // particles leaving these bounds are removed
   Vector2 boundsMax{5.0F, 5.0F};
   int capacity = 4000;
-  float friction = 0.1F;    // share of the tangential motion a solid takes away
+  float friction = 0.1F;   // share of the tangential motion a solid takes away
   float viscosity = 0.1F;  // XSPH smoothing of the velocities
 
   float Diameter() const { return radius * 2.0F; }
@@ -38,7 +38,7 @@ struct FluidSettings {
 
 // A particle within half a radius of a shape after a step, in the plane.
 struct FluidPlaneContact {
-  float distance = 0.0F;  // gap between the particle's and the shape's surfaces; negative when overlapping
+  float distance = 0.0F;       // gap between the particle's and the shape's surfaces; negative when overlapping
   Vector2 point{0.0F, 0.0F};   // the particle's surface point facing the shape
   Vector2 normal{0.0F, 1.0F};  // out of the shape
   std::uint32_t particle = 0;

@@ -32,8 +32,10 @@ void ScreenEdges::Apply() {
   const Vector2 cornerMax = parentRect.PointAt(rect.anchorMax);
   Vector2 offsetMin = rect.OffsetMin();
   Vector2 offsetMax = rect.OffsetMax();
-  const Vector2 wantedMin{left ? windowMin.x - cornerMin.x : offsetMin.x, bottom ? windowMin.y - cornerMin.y : offsetMin.y};
-  const Vector2 wantedMax{right ? windowMax.x - cornerMax.x : offsetMax.x, top ? windowMax.y - cornerMax.y : offsetMax.y};
+  const Vector2 wantedMin{left ? windowMin.x - cornerMin.x : offsetMin.x,
+                          bottom ? windowMin.y - cornerMin.y : offsetMin.y};
+  const Vector2 wantedMax{right ? windowMax.x - cornerMax.x : offsetMax.x,
+                          top ? windowMax.y - cornerMax.y : offsetMax.y};
   if (Moved(wantedMin.x, offsetMin.x) || Moved(wantedMin.y, offsetMin.y)) rect.SetOffsetMin(wantedMin);
   if (Moved(wantedMax.x, offsetMax.x) || Moved(wantedMax.y, offsetMax.y)) rect.SetOffsetMax(wantedMax);
 }

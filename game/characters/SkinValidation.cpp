@@ -19,9 +19,9 @@
 #include "engine/render/Picture.h"
 #include "game/characters/FaceController.h"
 #include "game/characters/FaceType.h"
-#include "game/tables/RelationMaster.h"
-#include "game/save/SaveData.h"
 #include "game/common/TransformExtensions.h"
+#include "game/save/SaveData.h"
+#include "game/tables/RelationMaster.h"
 #include "game/tables/SkinMasterPack.h"
 
 namespace Velmora {

@@ -21,8 +21,7 @@ struct LinqExtensions {
   }
   // The same, drawn from a stream of the caller's own.
   template <std::ranges::forward_range R>
-  static auto RandomAt(const R& sequence, Engine::Random& random)
-      -> std::optional<std::ranges::range_value_t<R>> {
+  static auto RandomAt(const R& sequence, Engine::Random& random) -> std::optional<std::ranges::range_value_t<R>> {
     const auto count = std::ranges::distance(sequence);
     if (count <= 0) return std::nullopt;
     const int index = random.Range(0, static_cast<int>(count));

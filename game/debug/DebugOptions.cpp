@@ -4,19 +4,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
-#include "game/flow/GameManager.h"
-#include "game/tables/LevelMaster.h"
-#include "game/tables/LevelStages.h"
-#include "game/text/LocalizeTextMaster.h"
-#include "game/text/TextLanguage.h"
-#include "game/tables/RemoteConfigManager.h"
-#include "game/save/SaveData.h"
-#include "game/flow/SceneManager.h"
 #include "game/common/StartupOrder.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/GiftManager.h"
-#include "game/tables/SkinMasterPack.h"
+#include "game/flow/SceneManager.h"
+#include "game/save/SaveData.h"
 #include "game/services/AdManager.h"
 #include "game/services/NotificationManager.h"
+#include "game/tables/LevelMaster.h"
+#include "game/tables/LevelStages.h"
+#include "game/tables/RemoteConfigManager.h"
+#include "game/tables/SkinMasterPack.h"
+#include "game/text/LocalizeTextMaster.h"
+#include "game/text/TextLanguage.h"
 
 namespace Velmora {
 

@@ -4,15 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
+#include "game/common/SceneNames.h"
+#include "game/common/StartupOrder.h"
+#include "game/flow/GiftManager.h"
 #include "game/flow/IGameScene.h"
 #include "game/flow/LevelStatistics.h"
 #include "game/flow/RelationUtil.h"
-#include "game/save/SaveData.h"
 #include "game/flow/SceneManager.h"
-#include "game/common/SceneNames.h"
 #include "game/flow/SoundsManager.h"
-#include "game/common/StartupOrder.h"
-#include "game/flow/GiftManager.h"
+#include "game/save/SaveData.h"
 
 namespace Velmora {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
-#include "game/save/SaveData.h"
 #include "game/common/StartupOrder.h"
+#include "game/save/SaveData.h"
 #include "game/tables/SkinMasterPack.h"
 
 namespace Velmora {

@@ -6,11 +6,11 @@
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/GameManager.h"
-#include "game/tables/RemoteConfigManager.h"
-#include "game/save/SaveData.h"
-#include "game/flow/SceneManager.h"
 #include "game/common/SceneNames.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/SceneManager.h"
+#include "game/save/SaveData.h"
+#include "game/tables/RemoteConfigManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::LoadingScene, "LoadingScene")
 

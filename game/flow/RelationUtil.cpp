@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/StartupHooks.h"
+#include "game/common/StartupOrder.h"
+#include "game/save/SaveData.h"
 #include "game/tables/FakeRewardMaster.h"
 #include "game/tables/LevelMaster.h"
 #include "game/tables/RelationMaster.h"
-#include "game/save/SaveData.h"
-#include "game/common/StartupOrder.h"
 
 namespace Velmora {
 

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
-#include "game/text/LocalizeTextMaster.h"
 #include "game/save/SaveData.h"
+#include "game/text/LocalizeTextMaster.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::ClearLevelUI, "ClearLevelUI")
 VELMORA_USES_TEXT_KEY("COMMON_LEVEL")

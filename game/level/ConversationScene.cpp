@@ -72,8 +72,6 @@ bool ConversationScene::EndConversation() {
   return true;
 }
 
-Json ConversationScene::StageFacts() const {
-  return {{"picks", m_picks}, {"lines", m_lines}, {"broken", m_broken}};
-}
+Json ConversationScene::StageFacts() const { return {{"picks", m_picks}, {"lines", m_lines}, {"broken", m_broken}}; }
 
 }  // namespace Velmora

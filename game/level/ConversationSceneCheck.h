@@ -18,7 +18,8 @@ using RequireField = std::function<void(bool set, const char* field)>;
 
 template <class Scene>
 int CheckConversationScene(const char* sceneName, const char* typeName, const char* buttonsField,
-                           Engine::LoadReport& report, const std::function<void(const Scene&, const RequireField&)>& own) {
+                           Engine::LoadReport& report,
+                           const std::function<void(const Scene&, const RequireField&)>& own) {
   Engine::World sandbox;
   sandbox.SuspendActivation();
   Engine::LoadReport building;

@@ -9,13 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventTrigger.h"
 #include "game/flow/LevelStatistics.h"
-#include "game/tables/RemoteConfigManager.h"
-#include "game/save/SaveData.h"
 #include "game/flow/SoundsManager.h"
+#include "game/save/SaveData.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdsName.h"
 #include "game/services/OriginAdsRect.h"
 #include "game/services/QuitScreen.h"
+#include "game/tables/RemoteConfigManager.h"
 
 namespace Velmora {
 

@@ -2,9 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/PointerEventTrigger.h"
-#include "game/save/SaveData.h"
-#include "game/flow/SceneManager.h"
 #include "game/common/SceneNames.h"
+#include "game/flow/SceneManager.h"
+#include "game/save/SaveData.h"
 #include "game/services/HapticManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::RoomButton, "RoomButton")

@@ -7,13 +7,13 @@
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
-#include "game/tables/FakeRewardMaster.h"
 #include "game/flow/GameManager.h"
-#include "game/text/LocalizeTextMaster.h"
-#include "game/tables/RemoteConfigManager.h"
 #include "game/save/SaveData.h"
 #include "game/services/AdManager.h"
 #include "game/services/OriginAdsRect.h"
+#include "game/tables/FakeRewardMaster.h"
+#include "game/tables/RemoteConfigManager.h"
+#include "game/text/LocalizeTextMaster.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::FakeRewardScene, "FakeRewardScene")
 VELMORA_USES_TEXT_KEY("UNLOCKED")

@@ -6,11 +6,11 @@
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/RelationUtil.h"
-#include "game/tables/RemoteConfigManager.h"
 #include "game/flow/GiftManager.h"
+#include "game/flow/RelationUtil.h"
 #include "game/services/AdManager.h"
 #include "game/services/OriginAdsRect.h"
+#include "game/tables/RemoteConfigManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::GiftScene, "GiftScene")
 

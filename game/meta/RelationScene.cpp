@@ -9,16 +9,16 @@
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
 #include "game/characters/AnimationEventTrigger.h"
-#include "game/flow/GameManager.h"
-#include "game/text/LocalizeTextMaster.h"
-#include "game/tables/RelationMaster.h"
-#include "game/flow/RelationUtil.h"
-#include "game/save/SaveData.h"
-#include "game/flow/SceneManager.h"
 #include "game/common/SceneNames.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/RelationUtil.h"
+#include "game/flow/SceneManager.h"
 #include "game/meta/RelationDramaController.h"
-#include "game/tables/SkinMasterPack.h"
+#include "game/save/SaveData.h"
 #include "game/services/OriginAdsRect.h"
+#include "game/tables/RelationMaster.h"
+#include "game/tables/SkinMasterPack.h"
+#include "game/text/LocalizeTextMaster.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Relation::RelationScene, "RelationScene")
 

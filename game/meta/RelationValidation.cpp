@@ -8,9 +8,9 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/tables/RelationMaster.h"
 #include "game/meta/RelationDramaController.h"
 #include "game/meta/RelationDramaController_Engaged.h"
+#include "game/tables/RelationMaster.h"
 
 namespace Velmora {
 

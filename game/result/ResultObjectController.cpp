@@ -11,14 +11,14 @@
 #include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventTrigger.h"
-#include "game/text/LocalizeTextMaster.h"
 #include "game/flow/RelationUtil.h"
-#include "game/tables/RemoteConfigManager.h"
-#include "game/save/SaveData.h"
 #include "game/flow/SoundsManager.h"
 #include "game/result/ResultGifts.h"
+#include "game/save/SaveData.h"
 #include "game/services/AdManager.h"
 #include "game/services/OriginAdsRect.h"
+#include "game/tables/RemoteConfigManager.h"
+#include "game/text/LocalizeTextMaster.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Result::ResultObjectController, "ResultObjectController")
 VELMORA_USES_TEXT_KEY("RESULT_CLAIM")

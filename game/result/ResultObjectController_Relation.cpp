@@ -5,10 +5,10 @@
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/PointerEventTrigger.h"
-#include "game/tables/RemoteConfigManager.h"
 #include "game/result/ResultGifts.h"
 #include "game/services/AdsName.h"
 #include "game/services/OriginAdsRect.h"
+#include "game/tables/RemoteConfigManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Result::ResultObjectController_Relation, "ResultObjectController_Relation")
 

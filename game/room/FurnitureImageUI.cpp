@@ -2,8 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/rx/FrameStreams.h"
-#include "game/text/LocalizeTextMaster.h"
 #include "game/save/SaveData.h"
+#include "game/text/LocalizeTextMaster.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Room::FurnitureImageUI, "FurnitureImageUI")
 VELMORA_USES_TEXT_KEY("SKIN_CURRENT")

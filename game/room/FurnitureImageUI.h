@@ -9,8 +9,8 @@
 
 #include "engine/rx/Observable.h"
 #include "engine/rx/Subject.h"
-#include "game/tables/FurnitureData.h"
 #include "game/room/ShopCell.h"
+#include "game/tables/FurnitureData.h"
 
 namespace Velmora::Room {
 

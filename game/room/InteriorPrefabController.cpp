@@ -6,8 +6,8 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/rx/FrameStreams.h"
-#include "game/save/SaveData.h"
 #include "game/room/FurnitureDataController.h"
+#include "game/save/SaveData.h"
 #include "game/tables/FurnitureMaster.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Room::InteriorPrefabController, "InteriorPrefabController")

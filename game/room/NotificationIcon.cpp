@@ -5,11 +5,11 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/rx/FrameStreams.h"
-#include "game/save/SaveData.h"
-#include "game/tables/SkinMasterPack.h"
 #include "game/room/FurnitureImageUI.h"
-#include "game/tables/FurnitureMaster.h"
 #include "game/room/SkinImageUI.h"
+#include "game/save/SaveData.h"
+#include "game/tables/FurnitureMaster.h"
+#include "game/tables/SkinMasterPack.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Room::NotificationIcon, "NotificationIcon")
 

@@ -9,9 +9,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
-#include "game/tables/SkinData.h"
-#include "game/tables/FurnitureData.h"
 #include "game/room/NotificationIconEnum.h"
+#include "game/tables/FurnitureData.h"
+#include "game/tables/SkinData.h"
 
 namespace Velmora::Room {
 

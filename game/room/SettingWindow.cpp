@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventTrigger.h"
-#include "game/text/LocalizeTextMaster.h"
-#include "game/text/TextLanguage.h"
-#include "game/save/SaveData.h"
 #include "game/flow/SoundsManager.h"
+#include "game/save/SaveData.h"
 #include "game/services/HapticManager.h"
 #include "game/services/OriginAdsRect.h"
+#include "game/text/LocalizeTextMaster.h"
+#include "game/text/TextLanguage.h"
 #include "platform/Platform.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Room::SettingWindow, "SettingWindow")

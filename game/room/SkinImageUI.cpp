@@ -4,8 +4,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/rx/FrameStreams.h"
-#include "game/text/LocalizeTextMaster.h"
 #include "game/save/SaveData.h"
+#include "game/text/LocalizeTextMaster.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Room::SkinImageUI, "SkinImageUI")
 VELMORA_USES_TEXT_KEY("SKIN_CURRENT")

@@ -7,8 +7,8 @@
 
 #include "engine/rx/Observable.h"
 #include "engine/rx/Subject.h"
-#include "game/tables/SkinData.h"
 #include "game/room/ShopCell.h"
+#include "game/tables/SkinData.h"
 
 namespace Velmora::Room {
 

@@ -4,12 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/save/SaveData.h"
 #include "game/flow/SoundsManager.h"
-#include "game/tables/SkinMasterPack.h"
-#include "game/tables/FurnitureMaster.h"
+#include "game/save/SaveData.h"
 #include "game/services/AdManager.h"
 #include "game/services/OriginAdsRect.h"
+#include "game/tables/FurnitureMaster.h"
+#include "game/tables/SkinMasterPack.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Room::SkinShopController, "SkinShopController")
 

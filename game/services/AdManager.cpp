@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
-#include "game/save/SaveData.h"
-#include "game/flow/SoundsManager.h"
 #include "game/common/StartupOrder.h"
+#include "game/flow/SoundsManager.h"
+#include "game/save/SaveData.h"
 #include "game/services/AdPlayback.h"
 #include "game/services/OriginAdsRect.h"
 #include "game/services/TipsPanel.h"
@@ -34,7 +34,9 @@ class PlayingTicket {
  public:
   PlayingTicket(std::weak_ptr<AdPlayback::Playing> owner, std::string placement, int number,
                 std::function<void()> onDropped)
-      : m_owner(std::move(owner)), m_placement(std::move(placement)), m_number(number),
+      : m_owner(std::move(owner)),
+        m_placement(std::move(placement)),
+        m_number(number),
         m_onDropped(std::move(onDropped)) {}
   ~PlayingTicket() {
     const bool ownerAlive = !m_owner.expired();

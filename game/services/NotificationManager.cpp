@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
-#include "game/flow/LoadingScene.h"
-#include "game/text/LocalizeTextMaster.h"
-#include "game/save/SaveData.h"
 #include "game/common/StartupOrder.h"
+#include "game/flow/LoadingScene.h"
+#include "game/save/SaveData.h"
 #include "game/services/LocalNotificationManager.h"
+#include "game/text/LocalizeTextMaster.h"
 
 VELMORA_USES_TEXT_KEY("NOTIFICATION_TITLE")
 VELMORA_USES_TEXT_KEY("NOTIFICATION_MESSAGE")

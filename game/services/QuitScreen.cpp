@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/tables/LevelMaster.h"
 #include "game/save/SaveData.h"
 #include "game/services/AdsName.h"
 #include "game/services/Instances.h"
 #include "game/services/OriginAdsRect.h"
+#include "game/tables/LevelMaster.h"
 #include "platform/Platform.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::QuitScreen, "QuitScreen")

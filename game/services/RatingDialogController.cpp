@@ -2,9 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/tables/AppConst.h"
 #include "game/save/SaveData.h"
 #include "game/services/Instances.h"
+#include "game/tables/AppConst.h"
 #include "platform/Platform.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::RatingDialogController, "RatingDialogController")

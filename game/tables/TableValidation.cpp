@@ -6,12 +6,12 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Validation.h"
 #include "engine/core/SceneRegistry.h"
+#include "game/common/SceneNames.h"
 #include "game/tables/AppConst.h"
 #include "game/tables/FakeRewardMaster.h"
 #include "game/tables/LevelMaster.h"
 #include "game/tables/LevelStages.h"
 #include "game/tables/RelationMaster.h"
-#include "game/common/SceneNames.h"
 
 namespace Velmora {
 

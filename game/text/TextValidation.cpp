@@ -8,8 +8,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Validation.h"
 #include "game/tables/FakeRewardMaster.h"
-#include "game/text/LocalizeTextMaster.h"
 #include "game/tables/RelationMaster.h"
+#include "game/text/LocalizeTextMaster.h"
 
 namespace Velmora {
 
@@ -119,7 +119,7 @@ PlaceholderReading ReadPlaceholders(const std::string& text) {
     for (int expected = 0; expected <= *reading.numbers.rbegin(); ++expected)
       if (!reading.numbers.contains(expected)) {
         reading.gap = "placeholder {" + std::to_string(*reading.numbers.rbegin()) + "} without {" +
-                          std::to_string(expected) + "}: placeholders count from {0}";
+                      std::to_string(expected) + "}: placeholders count from {0}";
         break;
       }
   }

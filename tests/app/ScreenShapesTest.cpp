@@ -40,8 +40,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Light.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/RenderDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -91,7 +91,8 @@ nlohmann::json SceneSettings(const std::string& scene) {
 std::vector<std::string> SolutionTargets(const std::string& scene) {
   std::vector<std::string> targets;
   for (const auto& entry : fs::recursive_directory_iterator(AssetDatabase::DefaultRoot() / "data")) {
-    if (entry.path().extension() != ".json" || entry.path().stem().string().find("Solution") == std::string::npos) continue;
+    if (entry.path().extension() != ".json" || entry.path().stem().string().find("Solution") == std::string::npos)
+      continue;
     std::ifstream file(entry.path());
     const auto json = nlohmann::json::parse(file, nullptr, false);
     if (!json.is_object() || json.value("scene", "") != scene || json.value("stage", 0) != 1) continue;
@@ -297,7 +298,8 @@ TEST_P(ScreenShapesTest, FullScreenLayersCoverTheWindowAndTheNamedObjectsShow) {
   for (const auto& path : settings.value("objects", std::vector<std::string>{})) {
     GameObject* object = FindNamed(world, path);
     if (object == nullptr) {
-      ADD_FAILURE() << c.scene << " at " << ShapeName(c.shape) << ": the named object " << path << " is not in the scene";
+      ADD_FAILURE() << c.scene << " at " << ShapeName(c.shape) << ": the named object " << path
+                    << " is not in the scene";
       continue;
     }
     named.emplace_back(path, object, true);

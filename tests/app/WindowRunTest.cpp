@@ -53,9 +53,9 @@ TEST(WindowRunTest, ScriptKeysToggleTheOverlayAndTheScreenshotWaitsForTheScript)
   for (const char* key : {"F1", "F2"}) {
     SCOPED_TRACE(key);
     TempDir dir;
-    const std::string script = dir.Write(
-        "keys.json", std::string(R"({"steps": [{"do": "wait", "frames": 3}, {"do": "key", "key": ")") + key +
-                         R"("}, {"do": "wait", "frames": 2}]})");
+    const std::string script =
+        dir.Write("keys.json", std::string(R"({"steps": [{"do": "wait", "frames": 3}, {"do": "key", "key": ")") + key +
+                                   R"("}, {"do": "wait", "frames": 2}]})");
     const ChildResult run = RunChild(VELMORA_BINARY, {"--script", script, "--data-dir", dir / "data", "--screenshot",
                                                       dir / "shot.png", "--log", dir / "log.txt"});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;

@@ -17,9 +17,8 @@ namespace fs = std::filesystem;
 // Lower numbers are lower folders; folders of one rank do not include each other.
 const std::map<std::string, int>& Ranks() {
   static const std::map<std::string, int> ranks{
-      {"common", 0}, {"save", 1},   {"tables", 2},  {"text", 3}, {"characters", 4}, {"flow", 5},
-      {"services", 6}, {"result", 7}, {"level", 8}, {"meta", 9}, {"room", 9},       {"minigames", 9},
-      {"debug", 10}};
+      {"common", 0}, {"save", 1},  {"tables", 2}, {"text", 3}, {"characters", 4}, {"flow", 5},  {"services", 6},
+      {"result", 7}, {"level", 8}, {"meta", 9},   {"room", 9}, {"minigames", 9},  {"debug", 10}};
   return ranks;
 }
 
@@ -49,8 +48,8 @@ TEST(GameFolders, NoFolderIncludesAFolderAboveIt) {
     ++files;
     const std::string relative = fs::relative(entry.path(), root).generic_string();
     const auto [folder, sub] = FolderOf(relative);
-    ASSERT_TRUE(Ranks().contains(folder)) << relative << ": the folder 'game/" << folder
-                                          << "' has no place in the layering; give it one in this test";
+    ASSERT_TRUE(Ranks().contains(folder))
+        << relative << ": the folder 'game/" << folder << "' has no place in the layering; give it one in this test";
     std::ifstream in(entry.path());
     std::string line;
     int number = 0;
@@ -66,8 +65,7 @@ TEST(GameFolders, NoFolderIncludesAFolderAboveIt) {
       }
       const auto rank = Ranks().find(target);
       if (rank == Ranks().end() || rank->second >= Ranks().at(folder))
-        wrong.push_back(relative + ":" + std::to_string(number) + " (game/" + folder + ") includes " +
-                        match[1].str());
+        wrong.push_back(relative + ":" + std::to_string(number) + " (game/" + folder + ") includes " + match[1].str());
     }
   }
   EXPECT_GT(files, 100);

@@ -41,10 +41,10 @@ class FiguresStep final : public Step {
   StepResult Advance(ScriptContext& context) override {
     m_frameMilliseconds.push_back(ThreadCpuMilliseconds() - m_last);
     Engine::Gl::RenderDevice* device = Engine::Gl::RenderDevice::Acquire();
-    if (device == nullptr)
-      return StepResult::Failed("a graphics device to count draw calls", "none (see the log)");
+    if (device == nullptr) return StepResult::Failed("a graphics device to count draw calls", "none (see the log)");
     // A window has drawn the frame before; headless it is drawn here, left out of the frame's time.
-    if (device->Window().IsHidden()) device->RenderPixels(context.GetWorld(), Engine::Screen::Width(), Engine::Screen::Height());
+    if (device->Window().IsHidden())
+      device->RenderPixels(context.GetWorld(), Engine::Screen::Width(), Engine::Screen::Height());
     const auto& stats = device->Renderer().LastStats();
     m_drawCalls = std::max(m_drawCalls, stats.drawCalls);
     m_meshes = std::max(m_meshes, stats.meshesDrawn);
@@ -60,9 +60,10 @@ class FiguresStep final : public Step {
     std::ranges::sort(sorted);
     const double median = sorted[sorted.size() / 2];
     const double most = sorted.back();
-    context.Out() << fmt::format("figures over {} frames: frame {:.3f} ms median, {:.3f} ms most; {} draw calls most "
-                                 "({} meshes)\n",
-                                 sorted.size(), median, most, m_drawCalls, m_meshes)
+    context.Out() << fmt::format(
+                         "figures over {} frames: frame {:.3f} ms median, {:.3f} ms most; {} draw calls most "
+                         "({} meshes)\n",
+                         sorted.size(), median, most, m_drawCalls, m_meshes)
                   << std::flush;
     Engine::EventLog::Record("figures", {{"frames", sorted.size()},
                                          {"frameMsMedian", median},

@@ -23,8 +23,8 @@ using Engine::Json;
 constexpr int kRandomPlays = 8;
 
 struct Pick {
-  size_t step = 0;          // the solution's step that makes it
-  std::string field;        // "object" (a tap) or "fromObject" (a drag)
+  size_t step = 0;    // the solution's step that makes it
+  std::string field;  // "object" (a tap) or "fromObject" (a drag)
   std::vector<std::string> choices;
 };
 
@@ -38,7 +38,8 @@ std::vector<std::string> Choices(const Engine::World& world, const std::string& 
   if (parent == nullptr) return {};
   std::vector<std::string> choices;
   for (const auto* child : parent->GetTransform().Children())
-    if (child->GetGameObject().Name().rfind(prefix, 0) == 0) choices.push_back(chosen.substr(0, slash + 1) + child->GetGameObject().Name());
+    if (child->GetGameObject().Name().rfind(prefix, 0) == 0)
+      choices.push_back(chosen.substr(0, slash + 1) + child->GetGameObject().Name());
   return choices.size() >= 2 ? choices : std::vector<std::string>{};
 }
 
@@ -78,8 +79,8 @@ NaivePlayMaker ChoicePlays(std::string prefix) {
     for (size_t k = 0; k < most; ++k) {
       tried.emplace_back(picks.size(), k);
       plays.push_back(Played(solution, picks, tried.back()));
-      plays.back().name = "always " + LastName(picks.front().choices[k % picks.front().choices.size()]) + ": " +
-                          plays.back().name;
+      plays.back().name =
+          "always " + LastName(picks.front().choices[k % picks.front().choices.size()]) + ": " + plays.back().name;
     }
     if (picks.size() > 1) {
       std::mt19937 random(static_cast<unsigned>(solution.stage) * 7919U + 17U);

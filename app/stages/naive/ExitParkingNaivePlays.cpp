@@ -26,12 +26,13 @@ struct Way {
   const char* name;
   float dx, dy;
 };
-constexpr Way kWays[] = {{"left", -kSlidePixels, 0}, {"right", kSlidePixels, 0}, {"up", 0, kSlidePixels},
-                         {"down", 0, -kSlidePixels}};
+constexpr Way kWays[] = {
+    {"left", -kSlidePixels, 0}, {"right", kSlidePixels, 0}, {"up", 0, kSlidePixels}, {"down", 0, -kSlidePixels}};
 
 std::vector<NaivePlay> ExitParkingPlays(const StageSolution& solution, const Engine::World& world) {
   std::vector<std::string> cars;
-  for (const auto* car : world.FindObjectsOfType<Game::ExitParking::Car>()) cars.push_back(ScriptPath(car->GetGameObject()));
+  for (const auto* car : world.FindObjectsOfType<Game::ExitParking::Car>())
+    cars.push_back(ScriptPath(car->GetGameObject()));
   std::ranges::sort(cars);
   const Json& steps = solution.solution.steps;
   size_t first = 0;

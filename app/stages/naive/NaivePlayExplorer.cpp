@@ -101,8 +101,10 @@ std::vector<NaiveShare> NaivePlayExplorer::Explore(const std::vector<NaiveStage>
     share.stage = stage;
     auto solution = StageSolution::For(scene, stage);
     std::vector<NaivePlay> made;
-    if (!solution) share.problem = "the stage has no solution";
-    else made = NaivePlays::For(*solution, share.problem);
+    if (!solution)
+      share.problem = "the stage has no solution";
+    else
+      made = NaivePlays::For(*solution, share.problem);
     share.plays = static_cast<int>(made.size());
     shares.push_back(std::move(share));
     solutions.push_back(std::move(solution));

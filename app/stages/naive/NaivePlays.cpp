@@ -48,8 +48,10 @@ std::vector<NaivePlay> NaivePlays::For(const StageSolution& solution, std::strin
     world.GetApplication().Quit();
   };
   const StagePlayReport report = StagePlayer::Play(solution, look, settings);
-  if (!surveyed) problem = report.problems.empty() ? "the scene did not start" : report.problems.front();
-  else if (plays.empty()) problem = "no naive play was found in the stage";
+  if (!surveyed)
+    problem = report.problems.empty() ? "the scene did not start" : report.problems.front();
+  else if (plays.empty())
+    problem = "no naive play was found in the stage";
   return plays;
 }
 

@@ -55,8 +55,8 @@ Engine::Json SlideStep(const std::string& object, float dx, float dy);
 
 }  // namespace Velmora::App
 
-#define VELMORA_REGISTER_NAIVE_PLAYS(Scene, Maker)                                    \
-  namespace {                                                                         \
-  [[maybe_unused]] const bool VELMORA_CONCAT(velmoraNaivePlaysRegistered_, __LINE__) = \
-      (::Velmora::App::NaivePlays::Register(Scene, Maker), true);                     \
+#define VELMORA_REGISTER_NAIVE_PLAYS(Scene, Maker)                                                                   \
+  namespace {                                                                                                        \
+  [[maybe_unused]] const bool VELMORA_CONCAT(velmoraNaivePlaysRegistered_,                                           \
+                                             __LINE__) = (::Velmora::App::NaivePlays::Register(Scene, Maker), true); \
   }

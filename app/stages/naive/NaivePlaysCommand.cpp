@@ -45,7 +45,8 @@ void PrintNaiveShares(const std::vector<NaiveShare>& shares, std::ostream& out) 
     const int count = LevelStages::Count(share.scene).value_or(share.stage);
     std::string notes;
     if (const auto broken = NaiveRules::Broken(share, count)) notes = "TOO EASY: ";
-    if (!share.problem.empty()) notes += share.problem;
+    if (!share.problem.empty())
+      notes += share.problem;
     else if (!share.clearing.empty() && share.clearing.size() <= kListedClears)
       notes += fmt::format("{}", fmt::join(share.clearing, "; "));
     else if (!share.clearingFast.empty())
@@ -69,8 +70,8 @@ int RunNaivePlays(const Options& options, std::ostream& out, std::ostream& err) 
   std::vector<NaiveStage> stages = NaivePlayExplorer::AllStages();
   if (!args.empty()) {
     if (!NaivePlays::Covers(args[0])) {
-      err << "velmora: the scene '" << args[0] << "' tells no naive plays (these do: "
-          << fmt::format("{}", fmt::join(NaivePlays::Scenes(), ", ")) << ")\n";
+      err << "velmora: the scene '" << args[0]
+          << "' tells no naive plays (these do: " << fmt::format("{}", fmt::join(NaivePlays::Scenes(), ", ")) << ")\n";
       return 2;
     }
     std::erase_if(stages, [&](const NaiveStage& s) { return s.scene != args[0]; });

@@ -9,8 +9,8 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "game/save/DataSerializer.h"
 #include "game/room/SkinShopController.h"
+#include "game/save/DataSerializer.h"
 
 namespace {
 

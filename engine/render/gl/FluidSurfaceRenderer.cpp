@@ -123,8 +123,8 @@ int FluidSurfaceRenderer::Draw(World& world, const RenderView& view, const Frame
                                   p + right * half + up * half, p + right * half - up * half};
       const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
       for (int index : {0, 1, 2, 0, 2, 3})
-        m_vertices.push_back({corners[index].x, corners[index].y, corners[index].z, uvs[index].x, uvs[index].y, c.r,
-                              c.g, c.b, c.a});
+        m_vertices.push_back(
+            {corners[index].x, corners[index].y, corners[index].z, uvs[index].x, uvs[index].y, c.r, c.g, c.b, c.a});
     }
   }
   if (m_vertices.empty() || !ResizeTarget(frame.Width(), frame.Height())) {

@@ -25,8 +25,7 @@ class SceneRenderer {
   // Fills the bound frame with the gradient; returns the draw calls made.
   int DrawBackground(const Lighting& lighting);
   // Draws the queue seen through the view; returns the draw calls made (and the meshes drawn).
-  int DrawQueue(const RenderQueue& queue, const RenderView& view, const Lighting& lighting,
-                int* meshesDrawn = nullptr);
+  int DrawQueue(const RenderQueue& queue, const RenderView& view, const Lighting& lighting, int* meshesDrawn = nullptr);
 
  private:
   struct Instance {

@@ -41,8 +41,7 @@ GameObject* BeeScene::HeldProp() const {
 }
 
 void BeeScene::BeforeLaunch() {
-  if (BulletController* bullet = bulletCtrl.Get())
-    bullet->SetSpeed(ForkSpeed());
+  if (BulletController* bullet = bulletCtrl.Get()) bullet->SetSpeed(ForkSpeed());
 }
 
 void BeeScene::AfterLaunch() {

@@ -111,9 +111,11 @@ void CheckScenes(const char* type, LoadReport& report) {
       LoadReport building;
       if (!BuildSceneFile(sandbox, asset.name, building) || !building.Ok()) continue;  // reported by the loading
       for (const Scene* scene : sandbox.FindObjectsOfType<Scene>(true)) {
-        if constexpr (isCan) CheckParts(*scene, type, scene->colaCan.Get(), "colaCan", file, report);
-        else CheckParts(*scene, type, scene->fork.Get() ? &scene->fork.Get()->GetGameObject() : nullptr, "fork", file,
-                        report);
+        if constexpr (isCan)
+          CheckParts(*scene, type, scene->colaCan.Get(), "colaCan", file, report);
+        else
+          CheckParts(*scene, type, scene->fork.Get() ? &scene->fork.Get()->GetGameObject() : nullptr, "fork", file,
+                     report);
         auto master = scene->stageMaster.Get();
         if (!master || master->Max() == 0) {
           report.Add({file, scene->GetTransform().Path(), type, "stageMaster", "names no stages"});

@@ -20,9 +20,7 @@ class CanScene final : public ThrowingScene {
   void GameClearWithSkip() { RewardedSkip(); }
   Engine::GameObject* StageObject() const { return stageObj.Get(); }
 
-  static void Describe(Engine::Fields<CanScene>& f) {
-    f.Inherit<ThrowingScene>().Field("colaCan", &CanScene::colaCan);
-  }
+  static void Describe(Engine::Fields<CanScene>& f) { f.Inherit<ThrowingScene>().Field("colaCan", &CanScene::colaCan); }
 
  protected:
   const char* GameName() const override { return "can"; }

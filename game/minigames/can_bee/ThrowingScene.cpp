@@ -76,10 +76,7 @@ void ThrowingScene::SubscribeSkip() {
   if (m_skipSubscribed) return;
   m_skipSubscribed = true;
   // Taps on skip come in bursts that ask for one ad (as the button does).
-  OnSkipButtonClickAsObservable()
-      .ThrottleFrame(1)
-      .Subscribe([this] { OnSkipTapped(); })
-      .AddTo(*this);
+  OnSkipButtonClickAsObservable().ThrottleFrame(1).Subscribe([this] { OnSkipTapped(); }).AddTo(*this);
   OnClearRewardAsObservable().Subscribe([this](bool rewarded) { OnResult(rewarded); }).AddTo(*this);
   // The flight hangs while the ad is pending; the projectile may be gone by then.
   ObserveEveryValueChanged(*this, [this] { return isRewardTap; })
@@ -96,8 +93,8 @@ void ThrowingScene::Init(int stage) {
   const PrefabRef* row = master ? master->Get(stage) : nullptr;
   m_stage = stage;
   if (row == nullptr) {
-    Log::Error("the {} stage table '{}' has no stage {} (it has {}); stage 1 is played", GameName(),
-               stageMaster.name, stage, master ? master->Max() : 0);
+    Log::Error("the {} stage table '{}' has no stage {} (it has {}); stage 1 is played", GameName(), stageMaster.name,
+               stage, master ? master->Max() : 0);
     m_stage = 1;
     row = master ? master->Get(1) : nullptr;
   }
@@ -214,8 +211,6 @@ void ThrowingScene::RewardedSkip() {
   ShowClearFaces();
 }
 
-Json ThrowingScene::StageFacts() const {
-  return Json{{"ending", EndingName(m_ending)}, {"touched", m_touched}};
-}
+Json ThrowingScene::StageFacts() const { return Json{{"ending", EndingName(m_ending)}, {"touched", m_touched}}; }
 
 }  // namespace Velmora::Game

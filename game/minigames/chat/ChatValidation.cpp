@@ -40,7 +40,8 @@ void CheckChatStages(LoadReport& report) {
     const StageData& row = *master->Get(stage);
     const std::string at = "stages[" + std::to_string(stage - 1) + "]";
     if (texts == nullptr || texts->Find(row.title) == nullptr)
-      report.Add({StageMaster::AssetName, at, "StageData", "title", "the key '" + row.title + "' is not in the text table"});
+      report.Add(
+          {StageMaster::AssetName, at, "StageData", "title", "the key '" + row.title + "' is not in the text table"});
     for (const std::string& problem : MessageScript::Walk(row.messages, buttons, true))
       report.Add({StageMaster::AssetName, at, "StageData", "messages", problem});
   }

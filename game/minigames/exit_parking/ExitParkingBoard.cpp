@@ -39,8 +39,8 @@ std::uint64_t CoveredCells(const Engine::Component& marker, const Engine::Vector
     if (!Whole(x0) || !Whole(x1) || !Whole(z0) || !Whole(z1) || std::round(x0) < 0 || std::round(z0) < 0 ||
         std::round(x1) > N || std::round(z1) > N || std::round(x1) <= std::round(x0) ||
         std::round(z1) <= std::round(z0)) {
-      problems.push_back(fmt::format("{} '{}' is not on whole cells of the {} x {} grid", what,
-                                     marker.GetTransform().Path(), N, N));
+      problems.push_back(
+          fmt::format("{} '{}' is not on whole cells of the {} x {} grid", what, marker.GetTransform().Path(), N, N));
       continue;
     }
     for (int column = static_cast<int>(std::round(x0)); column < static_cast<int>(std::round(x1)); ++column)
@@ -92,9 +92,10 @@ ExitParkingBoard ExitParkingBoard::FromStage(const Engine::GameObject& root, std
     problems.push_back(fmt::format("the stage has {} cars, at most {} fit a state key", board.cars.size(), MaxCars));
   std::uint64_t taken = board.walls | board.goals;
   for (const CarLine& car : board.cars) {
-    const std::uint64_t cells = (std::uint64_t{1} << LineCell(car, car.offset)) |
-                                (std::uint64_t{1} << LineCell(car, car.offset + 1));
-    if ((taken & cells) != 0) problems.push_back(fmt::format("the car '{}' overlaps a wall, an exit or a car", car.name));
+    const std::uint64_t cells =
+        (std::uint64_t{1} << LineCell(car, car.offset)) | (std::uint64_t{1} << LineCell(car, car.offset + 1));
+    if ((taken & cells) != 0)
+      problems.push_back(fmt::format("the car '{}' overlaps a wall, an exit or a car", car.name));
     taken |= cells;
   }
   return board;

@@ -24,8 +24,8 @@ void ExitParkingScene::SetActive(const Ref<GameObject>& object, bool active) {
 void ExitParkingScene::Init(int stage) {
   SetActive(overAll, true);
   const auto index = TemplateIndex(stage);
-  const PrefabRef* row = index && *index < static_cast<int>(stages.size()) ? &stages[static_cast<size_t>(*index)]
-                                                                             : nullptr;
+  const PrefabRef* row =
+      index && *index < static_cast<int>(stages.size()) ? &stages[static_cast<size_t>(*index)] : nullptr;
   if (row == nullptr || !*row) {
     Log::Error("the exit parking scene has no template for stage {} (it has {})", stage, stages.size());
   } else if (GameObject* built = Instantiate(*row)) {
@@ -34,8 +34,7 @@ void ExitParkingScene::Init(int stage) {
   }
   for (size_t i = 0; i < envs.size(); ++i) SetActive(envs[i], (i == 1) == (stage == 2));
 
-  if (DateCar* car = _dateCar.Get())
-    car->OnGoalAsObservable().Subscribe([this] { GameClear(); }).AddTo(*this);
+  if (DateCar* car = _dateCar.Get()) car->OnGoalAsObservable().Subscribe([this] { GameClear(); }).AddTo(*this);
 
   if (stage == 1) StartTask(FirstTutorialGaneStart(), this);
   if (stage == 2) StartTask(SecondTutorialGameStart(), this);

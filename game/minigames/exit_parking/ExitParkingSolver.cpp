@@ -100,7 +100,8 @@ std::uint64_t ExitParkingSolver::Occupancy(std::uint64_t key) const {
   return cells;
 }
 
-std::optional<ExitParkingSolver::SlideResult> ExitParkingSolver::Slide(std::uint64_t key, int car, int direction) const {
+std::optional<ExitParkingSolver::SlideResult> ExitParkingSolver::Slide(std::uint64_t key, int car,
+                                                                       int direction) const {
   if (car < 0 || car >= static_cast<int>(m_board.cars.size())) return std::nullopt;
   return SlideIn(key, Occupancy(key), car, direction);
 }

@@ -1,4 +1,5 @@
-// The exit of the car park: a trigger on whole cells of the grid; the probe that touches it lets the sliding car drive out, and the date car entering it clears the level.
+// The exit of the car park: a trigger on whole cells of the grid; the probe that touches it lets the sliding car drive
+// out, and the date car entering it clears the level.
 #pragma once
 
 #include "engine/assets/Fields.h"

@@ -1,4 +1,5 @@
-// A side wall of the second tutorial's car park (beside a Wall on the same object): the probe counts the distinct places along world z where it touched one.
+// A side wall of the second tutorial's car park (beside a Wall on the same object): the probe counts the distinct
+// places along world z where it touched one.
 #pragma once
 
 #include "engine/assets/Fields.h"

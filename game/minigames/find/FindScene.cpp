@@ -105,7 +105,8 @@ void FindScene::Init(int stage) {
 
   // 7. The banner's width follows its picture and text.
   if (auto* row = GetGameObject().GetComponentInChildren<HorizontalLayoutGroup>()) {
-    if (auto* rect = row->GetGameObject().GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    if (auto* rect = row->GetGameObject().GetComponent<RectTransform>())
+      LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
   }
 }
 

@@ -14,9 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/flow/VirtualCameraManager.h"
+#include "game/level/GameSceneBase.h"
 #include "game/minigames/find/FindGirlController.h"
 #include "game/minigames/find/NpcController.h"
-#include "game/level/GameSceneBase.h"
 #include "game/tables/RemoteConfigManager.h"
 #include "game/tables/StageMaster.h"
 

@@ -58,17 +58,18 @@ int CheckStage(const Engine::PrefabRef& row, const std::string& table, int stage
   for (const NpcController* npc : npcs) {
     const std::string at = npc->GetTransform().Path();
     if (!(npc->speed > 0.0F))
-      report.Add({file, at, "NpcController", "speed", "a passer-by walks at a speed above 0, not " +
-                                                          Number(npc->speed)});
+      report.Add(
+          {file, at, "NpcController", "speed", "a passer-by walks at a speed above 0, not " + Number(npc->speed)});
     if (!(npc->idleTimeRange.x >= 0.0F && npc->idleTimeRange.x <= npc->idleTimeRange.y))
       report.Add({file, at, "NpcController", "idleTimeRange",
-                  "the pause runs from x to y seconds, 0 <= x <= y, not [" + Number(npc->idleTimeRange.x) +
-                      ", " + Number(npc->idleTimeRange.y) + "]"});
+                  "the pause runs from x to y seconds, 0 <= x <= y, not [" + Number(npc->idleTimeRange.x) + ", " +
+                      Number(npc->idleTimeRange.y) + "]"});
   }
   return static_cast<int>(npcs.size());
 }
 
-void CheckScene(const FindScene& scene, Engine::World& world, const std::string& file, int busiest, LoadReport& report) {
+void CheckScene(const FindScene& scene, Engine::World& world, const std::string& file, int busiest,
+                LoadReport& report) {
   const std::string at = scene.GetTransform().Path();
   if (scene.stageMasters.size() != 3)
     report.Add({file, at, "FindScene", "stageMasters",

@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/World.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "game/minigames/find/WanderingPointManager.h"
@@ -69,12 +69,9 @@ void NpcController::Walk() {
   self.LookAt(to);
   m_lastWalkSeconds = distance / speed;
   Ref<NpcController> walker = this;
-  Tweens::Move(self, to, m_lastWalkSeconds)
-      .SetEase(Ease::Linear)
-      .SetLink(GetGameObject())
-      .OnComplete([walker] {
-        if (walker) walker->Idle();
-      });
+  Tweens::Move(self, to, m_lastWalkSeconds).SetEase(Ease::Linear).SetLink(GetGameObject()).OnComplete([walker] {
+    if (walker) walker->Idle();
+  });
 }
 
 }  // namespace Velmora::Game::Find

@@ -94,9 +94,11 @@ void KissScene::Awake() {
       .AddTo(*this);
   OnClearRewardAsObservable().Subscribe([this](bool rewarded) { OnSkipResult(rewarded); }).AddTo(*this);
 
-  ObserveEveryValueChanged(*this, [this] { return isRewardTap; })
-      .Subscribe([this](bool pending) { SetBulletEnabled(!pending); })
-      .AddTo(*this);
+  ObserveEveryValueChanged(*this, [this] {
+    return isRewardTap;
+  }).Subscribe([this](bool pending) {
+      SetBulletEnabled(!pending);
+    }).AddTo(*this);
 }
 
 void KissScene::Init(int stage) {
@@ -254,7 +256,8 @@ Task KissScene::GameOverRoutine() {
 void KissScene::PlayLipMotion() {
   Graphic* icon = lipIcon.Get();
   if (icon == nullptr) return;
-  Tweens::PunchScale(icon->GetTransform(), {0.1F, 0.1F, 0.0F}, LipPunchSeconds, 10, 1.0F).SetLink(icon->GetGameObject());
+  Tweens::PunchScale(icon->GetTransform(), {0.1F, 0.1F, 0.0F}, LipPunchSeconds, 10, 1.0F)
+      .SetLink(icon->GetGameObject());
   icon->color = LipIconColor;
 }
 
@@ -274,8 +277,6 @@ GameObject* KissScene::ShowEmoEffect(const GameObject& effect) {
   return copy;
 }
 
-Json KissScene::StageFacts() const {
-  return Json{{"ending", EndingName(m_ending)}, {"touched", m_touched}};
-}
+Json KissScene::StageFacts() const { return Json{{"ending", EndingName(m_ending)}, {"touched", m_touched}}; }
 
 }  // namespace Velmora::Game::Kiss

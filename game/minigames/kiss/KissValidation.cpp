@@ -36,8 +36,8 @@ void CheckOpenRays(World& sandbox, const KissScene& scene, int stage, const std:
   // The templates (lips, effects) wait inactive; only what stands in the room counts.
   const OpenRays open = FindOpenRays(sandbox, bullet->GetTransform());
   if (open.count > 0)
-    report.Add({file, bullet->GetTransform().Path(), "KissScene", "stage " + std::to_string(stage),
-                open.Describe("kiss")});
+    report.Add(
+        {file, bullet->GetTransform().Path(), "KissScene", "stage " + std::to_string(stage), open.Describe("kiss")});
 }
 
 void CheckParts(const KissScene& scene, const std::string& file, LoadReport& report) {
@@ -62,8 +62,7 @@ void CheckParts(const KissScene& scene, const std::string& file, LoadReport& rep
     bool target = false;
     for (const Collider* c : lips->GetComponentsInChildren<Collider>(true))
       target = target || (c->IsTrigger() && c->GetGameObject().Tag() == TagName::ShootTarget);
-    if (!target)
-      problem("girlLip", "the lips need a trigger collider tagged \"ShootTarget\"");
+    if (!target) problem("girlLip", "the lips need a trigger collider tagged \"ShootTarget\"");
   }
   if (const BulletController* bullet = scene.bulletCtrl.Get()) {
     if (bullet->GetGameObject().ActiveSelf()) problem("bulletCtrl", "the kiss waits inactive until it is blown");

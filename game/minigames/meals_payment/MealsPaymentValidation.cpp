@@ -38,16 +38,17 @@ bool WithScene(F look) {
 }
 
 void CheckScene(const MealsPaymentScene& scene, LoadReport& report) {
-  const std::string file = Engine::AssetDatabase::Find(Engine::AssetKind::Scene, MealsPaymentScene::SceneName)
-                               ->string();
+  const std::string file =
+      Engine::AssetDatabase::Find(Engine::AssetKind::Scene, MealsPaymentScene::SceneName)->string();
   auto problem = [&](const std::string& object, const std::string& component, const std::string& field,
-                     const std::string& message) { report.Add({file, object, component, field, message}); };
+                     const std::string& message) {
+    report.Add({file, object, component, field, message});
+  };
   const std::string self = scene.Name();
   if (scene.secrets.empty()) problem(self, "MealsPaymentScene", "secrets", "no stage has a code");
   for (size_t i = 0; i < scene.secrets.size(); ++i)
     if (auto reason = UnmatchableReason(scene.secrets[i]))
-      problem(self, "MealsPaymentScene", "secrets",
-              "stage " + std::to_string(i + 1) + " cannot be won: " + *reason);
+      problem(self, "MealsPaymentScene", "secrets", "stage " + std::to_string(i + 1) + " cannot be won: " + *reason);
 
   const Button_passwordTest* keypad = scene.pass.Get();
   if (keypad == nullptr) {
@@ -55,10 +56,12 @@ void CheckScene(const MealsPaymentScene& scene, LoadReport& report) {
   } else {
     const std::string pad = keypad->Name();
     const std::pair<const char*, const Engine::Ref<Engine::GameObject>*> keys[] = {
-        {"button1", &keypad->button1}, {"button2", &keypad->button2}, {"button3", &keypad->button3},
-        {"button4", &keypad->button4}, {"button5", &keypad->button5}, {"button6", &keypad->button6},
-        {"button7", &keypad->button7}, {"button8", &keypad->button8}, {"button9", &keypad->button9},
-        {"generalButton", &keypad->generalButton}, {"cancelButton", &keypad->cancelButton}};
+        {"button1", &keypad->button1},          {"button2", &keypad->button2},
+        {"button3", &keypad->button3},          {"button4", &keypad->button4},
+        {"button5", &keypad->button5},          {"button6", &keypad->button6},
+        {"button7", &keypad->button7},          {"button8", &keypad->button8},
+        {"button9", &keypad->button9},          {"generalButton", &keypad->generalButton},
+        {"cancelButton", &keypad->cancelButton}};
     for (const auto& [field, key] : keys) {
       const Engine::GameObject* object = key->Get();
       if (object == nullptr)
@@ -79,7 +82,8 @@ void CheckScene(const MealsPaymentScene& scene, LoadReport& report) {
     if (animator == nullptr || animator->Controller() == nullptr ||
         animator->Controller()->FindState(CardSwipe::MoveState) < 0)
       problem(card->Name(), "CardSwipe", "animator", "the card's animator has no state 'Move'");
-    if (card->moveRange == 0.0F) problem(card->Name(), "CardSwipe", "moveRange", "a swipe range of 0 cannot be measured");
+    if (card->moveRange == 0.0F)
+      problem(card->Name(), "CardSwipe", "moveRange", "a swipe range of 0 cannot be measured");
   }
 }
 

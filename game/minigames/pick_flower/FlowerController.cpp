@@ -46,9 +46,8 @@ void FlowerController::OnEndDrag(PointerEventData& eventData) {
   Transform* target = pot.Get();
   if (interactable && target != nullptr) {
     m_hits = EventSystem::Current().RaycastAll(eventData.position);
-    const bool onPot = std::ranges::any_of(m_hits, [target](const RaycastResult& hit) {
-      return hit.gameObject.Get() == &target->GetGameObject();
-    });
+    const bool onPot = std::ranges::any_of(
+        m_hits, [target](const RaycastResult& hit) { return hit.gameObject.Get() == &target->GetGameObject(); });
     m_hits.clear();
     if (onPot) {
       HapticManager::ImpactMedium();

@@ -180,11 +180,12 @@ void PickFlowerScene::OnResultFinish(bool cleared) {
   if (GameObject* label = noThanksLabel.Get()) {
     label->SetActive(false);
     Ref<GameObject> shown = label;
-    Tweens::DelayedCall(static_cast<float>(RemoteConfigManager::nothanks_interval_master()),
-                        [shown] {
-                          if (shown) shown->SetActive(true);
-                        },
-                        TimeMode::Unscaled)
+    Tweens::DelayedCall(
+        static_cast<float>(RemoteConfigManager::nothanks_interval_master()),
+        [shown] {
+          if (shown) shown->SetActive(true);
+        },
+        TimeMode::Unscaled)
         .SetLink(GetGameObject());
   }
 }
@@ -217,9 +218,7 @@ void PickFlowerScene::Finish(bool cleared) {
   onGameFinish.OnNext(cleared);
 }
 
-Json PickFlowerScene::StageFacts() const {
-  return {{"planted", m_planted.empty() ? Json() : Json(m_planted)}};
-}
+Json PickFlowerScene::StageFacts() const { return {{"planted", m_planted.empty() ? Json() : Json(m_planted)}}; }
 
 void PickFlowerScene::Describe(Fields<PickFlowerScene>& f) {
   f.Inherit<GameSceneBase>()

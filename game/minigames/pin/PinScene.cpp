@@ -348,8 +348,7 @@ Engine::Json PinScene::StageFacts() const {
     const int deadLayer = Layers::NameToLayer(LayerName::Dead);
     for (auto* knife : root.GetComponentsInChildren<EnemyKnife>(true))
       note(*knife, knife->GetState() == EnemyKnife::State::Dead || knife->GetGameObject().Layer() == deadLayer);
-    for (auto* gun : root.GetComponentsInChildren<EnemyGun>(true))
-      note(*gun, gun->GetState() == EnemyGun::State::Dead);
+    for (auto* gun : root.GetComponentsInChildren<EnemyGun>(true)) note(*gun, gun->GetState() == EnemyGun::State::Dead);
   }
   return {{"dead", dead}, {"money", money}};
 }

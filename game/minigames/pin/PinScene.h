@@ -12,9 +12,9 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "game/level/GameSceneBase.h"
-#include "game/result/MoneyBonusObject.h"
 #include "game/minigames/pin/BattleQueue.h"
 #include "game/minigames/pin/StageMaster.h"
+#include "game/result/MoneyBonusObject.h"
 
 namespace Velmora::Game::Pin {
 

@@ -5,11 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/rx/FrameStreams.h"
 #include "game/common/LayerName.h"
-#include "game/text/LocalizeTextMaster.h"
 #include "game/minigames/pin/CharacterPhysics.h"
 #include "game/minigames/pin/Rope.h"
 #include "game/minigames/pin/SkinAnimatorHandOver.h"
 #include "game/minigames/pin/SkinController.h"
+#include "game/text/LocalizeTextMaster.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::VIP, "VIP")
 VELMORA_USES_TEXT_KEY(Velmora::Game::Pin::VIP::HelpTextKey)

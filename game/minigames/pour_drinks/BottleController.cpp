@@ -28,8 +28,7 @@ void BottleController::Awake() {
   }
   const int index = std::clamp(RemoteConfigManager::pour_drinks_modify(), 0, static_cast<int>(anims.size()) - 1);
   if (Animator* a = animator.Get()) {
-    if (auto controller = anims[static_cast<size_t>(index)].Get())
-      a->SetController(controller);
+    if (auto controller = anims[static_cast<size_t>(index)].Get()) a->SetController(controller);
   }
 }
 

@@ -17,12 +17,12 @@ Renderer* GlassController::LineRenderer() const {
   return GetGameObject().GetComponentInChildren<Renderer>(true);
 }
 
-void GlassController::PlaceLine(const Renderer& body, const GlassData* data, float waterLevel,
-                                const Color& lineColor) {
+void GlassController::PlaceLine(const Renderer& body, const GlassData* data, float waterLevel, const Color& lineColor) {
   Transform* mark = line.Get();
   if (mark == nullptr) return;
   // The line's texture height across the body's box, in the glass's own space.
-  const float v = (data ? data->uvMin : 0.0F) + ((data ? data->uvMax : 1.0F) - (data ? data->uvMin : 0.0F)) * waterLevel;
+  const float v =
+      (data ? data->uvMin : 0.0F) + ((data ? data->uvMax : 1.0F) - (data ? data->uvMin : 0.0F)) * waterLevel;
   const Transform& t = body.GetTransform();
   const float bottom = t.LocalPosition().y - t.LocalScale().y * 0.5F;
   Vector3 p = mark->LocalPosition();

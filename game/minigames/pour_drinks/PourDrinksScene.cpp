@@ -102,7 +102,9 @@ void PourDrinksScene::SetupShelf(const StageData& row) {
     t.SetLocalPosition(p);
     if (Renderer* r = bottle->GetComponentInChildren<Renderer>(true))
       r->GetMaterial().SetColor("_EmissionColor", row.drinks[static_cast<size_t>(i)].bottleColor);
-    OnPointerClickAsObservable(*bottle).Subscribe([this, i](const PointerEventData&) { OnBottleClick(i); }).AddTo(*bottle);
+    OnPointerClickAsObservable(*bottle)
+        .Subscribe([this, i](const PointerEventData&) { OnBottleClick(i); })
+        .AddTo(*bottle);
     m_bottles.emplace_back(bottle);
   }
 }

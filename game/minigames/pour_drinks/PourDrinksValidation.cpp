@@ -55,7 +55,8 @@ SceneFacts CheckScene(LoadReport& report) {
     problem("selectedBottle", "no bottle to pour with");
   }
   const FluidCollisionEventHandler* handler = scene.fluidHandler.Get();
-  const Engine::FluidSolver* solver = handler != nullptr ? handler->GetGameObject().GetComponent<Engine::FluidSolver>() : nullptr;
+  const Engine::FluidSolver* solver =
+      handler != nullptr ? handler->GetGameObject().GetComponent<Engine::FluidSolver>() : nullptr;
   if (solver == nullptr) {
     problem("fluidHandler", "no fluid solver to pour into");
     return facts;
@@ -67,7 +68,8 @@ SceneFacts CheckScene(LoadReport& report) {
     facts.hasTable = true;
     facts.tableTop = c->GetBounds().Max().y;
   }
-  if (!facts.hasTable) problem("fluidHandler", "the fluid solver knows no collider tagged \"Table\": a spill would go unseen");
+  if (!facts.hasTable)
+    problem("fluidHandler", "the fluid solver knows no collider tagged \"Table\": a spill would go unseen");
   return facts;
 }
 
@@ -97,7 +99,8 @@ std::vector<std::string> GlassProblems(const Engine::GameObject& glass, float ta
   if (lowest < 0.0F)
     problems.emplace_back("the glass '" + glass.Name() + "' reaches below world y 0, where its level cannot be read");
   if (floorTop - tableTop < 2.0F * radius)
-    problems.emplace_back("the floor of the glass '" + glass.Name() + "' is less than a particle's width above the table: "
+    problems.emplace_back("the floor of the glass '" + glass.Name() +
+                          "' is less than a particle's width above the table: "
                           "liquid in it would count as spilled");
   if (!hasLid) problems.emplace_back("the glass '" + glass.Name() + "' has no collider tagged \"Lid\"");
   return problems;
@@ -105,7 +108,8 @@ std::vector<std::string> GlassProblems(const Engine::GameObject& glass, float ta
 
 std::vector<std::pair<std::string, std::string>> RowProblems(const StageData& row) {
   std::vector<std::pair<std::string, std::string>> problems;
-  if (row.drinks.empty()) problems.emplace_back("drinks", "a stage needs bottles to choose from");
+  if (row.drinks.empty())
+    problems.emplace_back("drinks", "a stage needs bottles to choose from");
   else if (row.CorrectDrink() == nullptr)
     problems.emplace_back("correctDrink", "correctDrink " + std::to_string(row.correctDrink) + " is not one of the " +
                                               std::to_string(row.drinks.size()) + " drinks");
@@ -130,7 +134,8 @@ void CheckStages(LoadReport& report) {
   for (size_t i = 0; i < master->stages.size(); ++i) {
     const StageData& row = master->stages[i];
     const std::string at = "stages[" + std::to_string(i) + "].";
-    for (const auto& [field, message] : RowProblems(row)) report.Add({file, "", StageMaster::AssetName, at + field, message});
+    for (const auto& [field, message] : RowProblems(row))
+      report.Add({file, "", StageMaster::AssetName, at + field, message});
     auto prefab = row.background.Get();
     if (!prefab || !facts.built || !facts.hasTable) continue;
     Engine::World sandbox;

@@ -85,8 +85,8 @@ OpenRays FindOpenRays(const World& world, const Transform& release, float length
   PhysicsWorld& physics = probe.GetSystem<PhysicsWorld>();
   OpenRays open;
   for (const Vector3& direction : HalfSpace(release)) {
-    const auto hits = physics.RaycastAll(Ray(release.Position(), direction), length, ~0U,
-                                         QueryTriggerInteraction::Collide, true);
+    const auto hits =
+        physics.RaycastAll(Ray(release.Position(), direction), length, ~0U, QueryTriggerInteraction::Collide, true);
     if (!hits.empty()) continue;
     if (open.count == 0) open.first = direction;
     ++open.count;

@@ -13,7 +13,7 @@
 namespace Velmora::Game {
 
 struct OpenRays {
-  int count = 0;                           // rays that meet nothing
+  int count = 0;                            // rays that meet nothing
   Engine::Vector3 first{0.0F, 0.0F, 0.0F};  // the direction of the first of them
   // "none", or a sentence naming how many and one of them ("... the can could fly for ever").
   std::string Describe(const std::string& projectile) const;

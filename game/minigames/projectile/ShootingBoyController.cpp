@@ -14,7 +14,8 @@ namespace Velmora::Game {
 void ShootingBoyController::Start() {
   BoyController::Start();
   Engine::Ref<ShootingBoyController> self(this);
-  Engine::ObserveEveryValueChanged(*this, [self]() -> Engine::Animator* { return self ? self->GetAnimator() : nullptr; })
+  Engine::ObserveEveryValueChanged(*this,
+                                   [self]() -> Engine::Animator* { return self ? self->GetAnimator() : nullptr; })
       .Subscribe([](Engine::Animator* animator) {
         if (animator != nullptr) animator->SetCullingMode(Engine::AnimatorCullingMode::AlwaysAnimate);
       })

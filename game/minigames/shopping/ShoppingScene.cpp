@@ -95,8 +95,7 @@ std::string ShoppingScene::GetTargetSkinName(const StageData& row, const std::ve
   if (IsNewGirlSkin(skins, row.skinName)) return row.skinName;
   std::vector<std::string> newOutfits;
   for (const StageData& other : stages)
-    if (IsNewGirlSkin(skins, other.skinName) &&
-        std::ranges::find(newOutfits, other.skinName) == newOutfits.end())
+    if (IsNewGirlSkin(skins, other.skinName) && std::ranges::find(newOutfits, other.skinName) == newOutfits.end())
       newOutfits.push_back(other.skinName);
   if (auto pick = LinqExtensions::RandomAt(newOutfits)) return *pick;
   const std::string current = SaveData::GirlSkin();

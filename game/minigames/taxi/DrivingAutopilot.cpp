@@ -34,7 +34,8 @@ Vector2 Flat(const Vector3& v) { return {v.x, v.z}; }
 Vector2 Across(const Vector2& heading) { return {heading.y, -heading.x}; }
 
 float Reach(const Footprint& box, const Vector2& axis) {
-  return box.half.x * std::abs(glm::dot(Across(box.heading), axis)) + box.half.y * std::abs(glm::dot(box.heading, axis));
+  return box.half.x * std::abs(glm::dot(Across(box.heading), axis)) +
+         box.half.y * std::abs(glm::dot(box.heading, axis));
 }
 
 bool Overlap(const Footprint& a, const Footprint& b) {

@@ -40,7 +40,8 @@ void DrivingPlayerCar::SetIsVip(bool isVip) {
   if (GameObject* body = bonusCar.Get()) body->SetActive(isVip);
   if (GameObject* body = normalCar.Get()) body->SetActive(!isVip);
   if (isVip) {
-    if (GameObject* body = bonusCar.Get()) body->GetTransform().SetLocalPosition({0.0F, DrivingNumbers::BonusCarHeight, 0.0F});
+    if (GameObject* body = bonusCar.Get())
+      body->GetTransform().SetLocalPosition({0.0F, DrivingNumbers::BonusCarHeight, 0.0F});
     OnTriggerEnterAsObservable(GetGameObject())
         .Subscribe([](Collider* other) {
           if (other == nullptr) return;
@@ -49,7 +50,8 @@ void DrivingPlayerCar::SetIsVip(bool isVip) {
         .AddTo(*this);
     return;
   }
-  if (auto* box = GetGameObject().GetComponent<BoxCollider>()) box->SetSize(box->Size() * DrivingNumbers::NormalBoxScale);
+  if (auto* box = GetGameObject().GetComponent<BoxCollider>())
+    box->SetSize(box->Size() * DrivingNumbers::NormalBoxScale);
   for (auto* coin : GetWorld().FindObjectsOfType<Result::MoneyBonusObject>(true)) Destroy(&coin->GetGameObject());
 }
 

@@ -77,9 +77,11 @@ void DrivingScene::Init(int stage) {
   OnClearRewardAsObservable().Subscribe([this](bool rewarded) { OnResult(rewarded); }).AddTo(*this);
   OnSkipButtonClickAsObservable().Subscribe([this] { isRewardTap = true; }).AddTo(*this);
   m_emitter = FirstOwnObject<DrivingEnemyCarEmitter>(GetWorld(), m_rules);
-  ObserveEveryValueChanged(*this, [this] { return isRewardTap; })
-      .Subscribe([this](bool frozen) { Freeze(frozen); })
-      .AddTo(*this);
+  ObserveEveryValueChanged(*this, [this] {
+    return isRewardTap;
+  }).Subscribe([this](bool frozen) {
+      Freeze(frozen);
+    }).AddTo(*this);
 
   if (m_rules.plaqueAds && OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds(PlaqueAd);
 }

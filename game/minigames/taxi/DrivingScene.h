@@ -13,10 +13,10 @@
 #include "engine/ui/Button.h"
 #include "game/flow/VirtualCameraManager.h"
 #include "game/level/GameSceneBase.h"
-#include "game/result/MoneyBonusObject.h"
 #include "game/minigames/taxi/DrivingPlayerCar.h"
 #include "game/minigames/taxi/DrivingRules.h"
 #include "game/minigames/taxi/DrivingStageMaster.h"
+#include "game/result/MoneyBonusObject.h"
 
 namespace Velmora::Game::Driving {
 

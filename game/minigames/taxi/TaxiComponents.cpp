@@ -1,8 +1,8 @@
 // The component types of Taxi.
-#include "game/minigames/taxi/TaxiScene.h"
-#include "game/minigames/taxi/TaxiPlayerCarController.h"
 #include "game/minigames/taxi/TaxiEnemyCarController.h"
 #include "game/minigames/taxi/TaxiEnemyCarEmitter.h"
+#include "game/minigames/taxi/TaxiPlayerCarController.h"
+#include "game/minigames/taxi/TaxiScene.h"
 
 #include "engine/assets/ComponentRegistry.h"
 

@@ -1,8 +1,8 @@
 // The component types of TaxiToPark.
-#include "game/minigames/taxi/TaxiToParkScene.h"
-#include "game/minigames/taxi/TaxiToParkPlayerCarController.h"
 #include "game/minigames/taxi/TaxiToParkEnemyCarController.h"
 #include "game/minigames/taxi/TaxiToParkEnemyCarEmitter.h"
+#include "game/minigames/taxi/TaxiToParkPlayerCarController.h"
+#include "game/minigames/taxi/TaxiToParkScene.h"
 
 #include "engine/assets/ComponentRegistry.h"
 

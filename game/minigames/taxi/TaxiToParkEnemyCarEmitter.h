@@ -10,7 +10,8 @@ class EnemyCarEmitter final : public Driving::DrivingEnemyCarEmitter {
  public:
   EnemyCarEmitter() : Driving::DrivingEnemyCarEmitter(Driving::DrivingRules::TaxiToPark) {}
   static void Describe(Engine::Fields<EnemyCarEmitter>& f) {
-    f.Inherit<Driving::DrivingEnemyCarEmitter>().Field("onPlayStart", static_cast<bool EnemyCarEmitter::*>(&EnemyCarEmitter::onPlayStart));
+    f.Inherit<Driving::DrivingEnemyCarEmitter>().Field(
+        "onPlayStart", static_cast<bool EnemyCarEmitter::*>(&EnemyCarEmitter::onPlayStart));
   }
 };
 

@@ -98,8 +98,8 @@ Task UnLockScene::SetGame(int stageNum) {
   }
   const size_t length = _answerPass.size();
   if (length > numberTexts.size() || length > ons.size() || length > offs.size())
-    Log::Error("the passcode '{}' is longer than the scene shows ({} texts, {} filled and {} empty dots)",
-               _answerPass, numberTexts.size(), ons.size(), offs.size());
+    Log::Error("the passcode '{}' is longer than the scene shows ({} texts, {} filled and {} empty dots)", _answerPass,
+               numberTexts.size(), ons.size(), offs.size());
 
   for (size_t j = 0; j < numberTexts.size(); ++j) {
     Text* digit = numberTexts[j].Get();

@@ -38,8 +38,7 @@ bool WithScene(F look) {
 std::optional<std::string> PassProblem(const std::string& pass, size_t room) {
   if (pass.empty()) return "the passcode is empty: no entry can match it";
   for (char c : pass)
-    if (c < '0' || c > '9')
-      return "the passcode '" + pass + "' holds '" + std::string(1, c) + "', which no key types";
+    if (c < '0' || c > '9') return "the passcode '" + pass + "' holds '" + std::string(1, c) + "', which no key types";
   if (pass.size() > room)
     return "the passcode '" + pass + "' has " + std::to_string(pass.size()) + " digits; the scene shows " +
            std::to_string(room);
@@ -58,8 +57,8 @@ void CheckScene(const UnLockScene& scene, LoadReport& report) {
     if (auto reason = PassProblem(scene.passes[i], room))
       problem("passes", "stage " + std::to_string(i + 1) + " cannot be won: " + *reason);
 
-  if (scene.buttons.size() != 10) problem("buttons", "the keys 0 to 9 are needed, found " +
-                                                         std::to_string(scene.buttons.size()));
+  if (scene.buttons.size() != 10)
+    problem("buttons", "the keys 0 to 9 are needed, found " + std::to_string(scene.buttons.size()));
   for (size_t i = 0; i < scene.buttons.size(); ++i)
     if (scene.buttons[i].Get() == nullptr) problem("buttons", "the key " + std::to_string(i) + " is missing");
   for (size_t j = 0; j < scene.offs.size(); ++j) {

@@ -64,7 +64,9 @@ void VendorScene::SwitchCamera(int number) {
 Task VendorScene::GameStart() {
   SwitchCamera(1);
   if (RectTransform* bubble = balloon.Get())
-    Tweens::Scale(bubble->GetTransform(), {-1.0F, 1.0F, 1.0F}, BalloonTime).SetDelay(BalloonDelay).SetLink(bubble->GetGameObject());
+    Tweens::Scale(bubble->GetTransform(), {-1.0F, 1.0F, 1.0F}, BalloonTime)
+        .SetDelay(BalloonDelay)
+        .SetLink(bubble->GetGameObject());
   if (GameObject* prompt = tapToStartUI.Get()) prompt->SetActive(true);
   co_await Delay(PromptWait);
   if (m_outcome) co_return;

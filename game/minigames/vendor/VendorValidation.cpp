@@ -41,12 +41,11 @@ void CheckStage(int number, const Engine::PrefabRef& row, LoadReport& report) {
   int blue = 0;
   for (const DrinkButton* button : buttons) {
     if (button->canColor == CanColor::Blue) ++blue;
-    if (button->can.Get() == nullptr)
-      problem(button->Name(), "DrinkButton", "can", "the button has no can to drop");
+    if (button->can.Get() == nullptr) problem(button->Name(), "DrinkButton", "can", "the button has no can to drop");
   }
   if (buttons.size() < 2)
-    problem("", "DrinkButton", "", "a choice needs at least two drink buttons (it has " +
-                                       std::to_string(buttons.size()) + ")");
+    problem("", "DrinkButton", "",
+            "a choice needs at least two drink buttons (it has " + std::to_string(buttons.size()) + ")");
   if (blue == 0) problem("", "DrinkButton", "canColor", "no button sells the blue drink: the stage cannot be won");
 
   for (const Can* can : root->GetComponentsInChildren<Can>(true)) {

@@ -2,8 +2,8 @@
 // options panel: set, run, print and expect, and a refused write failing its step.
 #include <gtest/gtest.h>
 
-#include "tests/common/ScriptSession.h"
 #include "tests/common/CaseName.h"
+#include "tests/common/ScriptSession.h"
 
 namespace Velmora::Tests {
 namespace {

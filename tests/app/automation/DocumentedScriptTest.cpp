@@ -29,9 +29,9 @@ TEST(DocumentedScriptTest, TheExamplePassesOnAReturningPlayersSave) {
   ASSERT_EQ(RunVelmora({"--headless", "--frames", "1", "--data-dir", data}).exitCode, 0);
   ASSERT_EQ(RunVelmora({"save", "set", "level", "2", "--data-dir", data}).exitCode, 0);
   // In its own folder, since the script's last step dumps the tree to a file named relative to it.
-  const ChildResult run = RunChild(
-      "/bin/sh", {"-c", "cd " + ShellQuote(dir.Path().string()) + " && exec " + ShellQuote(VELMORA_BINARY) +
-                            " --headless --script example.json --data-dir " + ShellQuote(data)});
+  const ChildResult run =
+      RunChild("/bin/sh", {"-c", "cd " + ShellQuote(dir.Path().string()) + " && exec " + ShellQuote(VELMORA_BINARY) +
+                                     " --headless --script example.json --data-dir " + ShellQuote(data)});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("script passed: 13 steps"), std::string::npos) << run.out << run.err;
   std::ifstream tree(dir / "tree.json");

@@ -27,8 +27,8 @@ TEST(QuickTap, APressAndReleaseInOneFrameClickOnce) {
     script += R"("}, {"do": "release"}, {"do": "wait", "frames": 3}, )";
     script += c.check;
     script += "]}";
-    const ChildResult run = RunVelmora({"--headless", "--scene", c.scene, "--data-dir", dir / "data", "--script",
-                                        dir.Write("script.json", script)});
+    const ChildResult run = RunVelmora(
+        {"--headless", "--scene", c.scene, "--data-dir", dir / "data", "--script", dir.Write("script.json", script)});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   }
 }

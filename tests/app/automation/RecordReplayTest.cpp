@@ -131,8 +131,9 @@ TEST(VelmoraScript, TheEventLogHasScenesLogLinesAndStepsWithFramesAndTimes) {
   }
   ASSERT_FALSE(records.empty());
   // The first scene record (the start-up hooks' own calls may come before it).
-  const auto scene = std::find_if(lines.begin(), lines.end(),
-                                  [](const std::string& line) { return line.find(R"("type":"scene")") != std::string::npos; });
+  const auto scene = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find(R"("type":"scene")") != std::string::npos;
+  });
   ASSERT_NE(scene, lines.end());
   EXPECT_EQ(*scene, R"({"frame":0,"time":0.0,"type":"scene","data":{"name":"ProbeBoard"}})");
   const auto started = std::find_if(records.begin(), records.end(), [](const nlohmann::json& r) {

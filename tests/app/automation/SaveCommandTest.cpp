@@ -8,8 +8,8 @@
 
 #include "app/automation/SaveInspector.h"
 #include "game/save/DataSerializer.h"
-#include "tests/common/ChildProcess.h"
 #include "tests/common/CaseName.h"
+#include "tests/common/ChildProcess.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
+#include "tests/common/CaseName.h"
 #include "tests/common/HookRecorder.h"
 #include "tests/common/ScriptSession.h"
-#include "tests/common/CaseName.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/input/Input.h"
 #include "platform/Platform.h"
+#include "tests/common/CaseName.h"
 #include "tests/common/ChildProcess.h"
 #include "tests/common/ScriptSession.h"
-#include "tests/common/CaseName.h"
 
 namespace Velmora::Tests {
 namespace {

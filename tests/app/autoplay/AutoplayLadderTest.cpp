@@ -26,7 +26,8 @@ TEST(AutoplayLadder, TheWholeLadderClearsFromAFreshSaveAndOneSeedEndsInOneState)
   EXPECT_NE(first.out.find("result: clean"), std::string::npos) << first.out;
   const std::string levels = Field(first.out, "levels");
   std::smatch counts;
-  ASSERT_TRUE(std::regex_search(levels, counts, std::regex("1 to (\\d+) of a ladder of (\\d+) \\(level sequence 0\\), (\\d+) cleared")))
+  ASSERT_TRUE(std::regex_search(levels, counts,
+                                std::regex("1 to (\\d+) of a ladder of (\\d+) \\(level sequence 0\\), (\\d+) cleared")))
       << levels;
   EXPECT_EQ(counts[1], counts[2]);
   EXPECT_EQ(counts[1], counts[3]) << "every level of the ladder cleared";

@@ -92,7 +92,8 @@ TEST(ScreenChooser, AClaimWhoseVideoDidNotPayIsDeclinedAndADeclineWaitsForItsBut
 TEST(ScreenChooser, AnOfferBeforeTheResultIsDecidedApartFromTheCoins) {
   AutoplayChoices choices(4, Always());
   ScreenChooser chooser(ScreenKind::Result, choices);
-  auto outfit = chooser.Choose(Buttons(ScreenKind::Result, {"Canvas/ClothesClaim/Claim", "Canvas/ClothesClaim/NoThanks"}));
+  auto outfit =
+      chooser.Choose(Buttons(ScreenKind::Result, {"Canvas/ClothesClaim/Claim", "Canvas/ClothesClaim/NoThanks"}));
   ASSERT_TRUE(outfit);
   EXPECT_EQ(outfit->button->object, "Canvas/ClothesClaim/Claim");
   // The coins' claim is a choice of its own: tried once too, not declined for the outfit's try.

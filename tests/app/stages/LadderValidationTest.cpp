@@ -42,8 +42,8 @@ TEST(LadderValidation, MissingSolutionsStagesRowsAndTitlesAreNamed) {
                json{{"type", "LevelMasterPack"},
                     {"masters", json::array({{{"dates", json::array({{{"levels", first}}})}}, {{"dates", dates}}})}}
                    .dump());
-  AssetDatabase::Initialize({AssetDatabase::DefaultRoot(), std::filesystem::path(VELMORA_TEST_FIXTURES) / "assets",
-                             assets.Path()});
+  AssetDatabase::Initialize(
+      {AssetDatabase::DefaultRoot(), std::filesystem::path(VELMORA_TEST_FIXTURES) / "assets", assets.Path()});
   const std::string problems = Problems();
   for (const char* expected : {
            "field 'masters[0].dates[0].levels[12]': level 13 (ProbeBoard stage 1) has no stage solution",
@@ -53,7 +53,8 @@ TEST(LadderValidation, MissingSolutionsStagesRowsAndTitlesAreNamed) {
        })
     EXPECT_NE(problems.find(expected), std::string::npos) << expected << "\n" << problems;
   EXPECT_EQ(problems.find("the level sequence 0 reaches"), std::string::npos) << problems;
-  EXPECT_EQ(problems.find("field 'masters[1]': Pin stage"), std::string::npos) << "sequence 1 plays every pin\n" << problems;
+  EXPECT_EQ(problems.find("field 'masters[1]': Pin stage"), std::string::npos) << "sequence 1 plays every pin\n"
+                                                                               << problems;
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ struct TestRow {
 struct TestTable {
   std::string title;
   std::vector<TestRow> rows;
-  static void Describe(Engine::Fields<TestTable>& f) { f.Field("title", &TestTable::title).Field("rows", &TestTable::rows); }
+  static void Describe(Engine::Fields<TestTable>& f) {
+    f.Field("title", &TestTable::title).Field("rows", &TestTable::rows);
+  }
 };
 
 }  // namespace Velmora::Tests

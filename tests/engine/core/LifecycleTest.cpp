@@ -96,8 +96,8 @@ const std::vector<LifecycleCase>& Cases() {
          journal.Add("--");
          world.Step(kFrame);
        },
-       {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start", "A.Update", "B.Update",
-        "A.LateUpdate", "B.LateUpdate", "B.OnDisable", "B.OnDestroy", "--", "A.Update", "A.LateUpdate"}},
+       {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate",
+        "B.LateUpdate", "B.OnDisable", "B.OnDestroy", "--", "A.Update", "A.LateUpdate"}},
       {"StartRunsOnceBeforeTheFirstUpdate",
        [](World& world, Journal& journal) {
          AddRecorder(*world.CreateGameObject("A"), journal);

@@ -20,8 +20,7 @@ namespace Velmora::Tests {
 
 class FluidReferenceSolver {
  public:
-  explicit FluidReferenceSolver(const Engine::FluidSettings& settings)
-      : m_settings(settings), m_solver(settings) {}
+  explicit FluidReferenceSolver(const Engine::FluidSettings& settings) : m_settings(settings), m_solver(settings) {}
 
   void Add(Engine::Vector2 position, Engine::Vector2 velocity) {
     m_position.push_back(position);

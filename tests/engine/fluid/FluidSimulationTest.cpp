@@ -48,7 +48,8 @@ std::vector<NeighbourCase> NeighbourCases(const FluidSettings& settings) {
   std::vector<NeighbourCase> cases;
   NeighbourCase uniform{"uniform", {}};
   for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 12; ++x) uniform.points.push_back({-0.3F + x * settings.Diameter(), -0.3F + y * settings.Diameter()});
+    for (int x = 0; x < 12; ++x)
+      uniform.points.push_back({-0.3F + x * settings.Diameter(), -0.3F + y * settings.Diameter()});
   cases.push_back(uniform);
   NeighbourCase clustered{"clustered", {}};
   std::mt19937 random(7);

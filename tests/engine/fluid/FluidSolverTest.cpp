@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/fluid/FluidEmitter.h"
 #include "engine/fluid/FluidSolver.h"
-#include "engine/assets/Validation.h"
 #include "tests/common/TempAssets.h"
 #include "tests/common/ValidationProblems.h"
 

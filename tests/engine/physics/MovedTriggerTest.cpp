@@ -65,13 +65,12 @@ TEST_P(MovedTriggerSweepTest, AnotherObjectHearsEveryWallOnThePathInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MovedTriggerSweepTest,
-    ::testing::Values(
-        SweepCase{"SlowThroughAThinWall", 2.0F, {1.0F}, 60, {"Wall1"}},
-        // 1 unit a frame: each frame starts and ends far from the 0.02 wall.
-        SweepCase{"FastOverAThinWallInOneFrame", 60.0F, {1.5F}, 3, {"Wall1"}},
-        // 1.5 units a frame: the step that sweeps from 3 to 4.5 meets both walls, the nearer first.
-        SweepCase{"TwoWallsInOneStepInPathOrder", 90.0F, {3.3F, 4.2F}, 4, {"Wall1", "Wall2"}},
-        SweepCase{"ShortOfTheWallHearsNothing", 2.0F, {3.0F}, 60, {}}),
+    ::testing::Values(SweepCase{"SlowThroughAThinWall", 2.0F, {1.0F}, 60, {"Wall1"}},
+                      // 1 unit a frame: each frame starts and ends far from the 0.02 wall.
+                      SweepCase{"FastOverAThinWallInOneFrame", 60.0F, {1.5F}, 3, {"Wall1"}},
+                      // 1.5 units a frame: the step that sweeps from 3 to 4.5 meets both walls, the nearer first.
+                      SweepCase{"TwoWallsInOneStepInPathOrder", 90.0F, {3.3F, 4.2F}, 4, {"Wall1", "Wall2"}},
+                      SweepCase{"ShortOfTheWallHearsNothing", 2.0F, {3.0F}, 60, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MovedTriggerTest, AModelDetachedAndMadeASolidFallingBodyKeepsItsPoseThenFallsAndLands) {
@@ -90,7 +89,8 @@ TEST(MovedTriggerTest, AModelDetachedAndMadeASolidFallingBodyKeepsItsPoseThenFal
   body->SetUseGravity(true);
   world.Destroy(thrown.carrier);
   std::vector<std::string> landed;
-  OnCollisionEnterAsObservable(*floor).Subscribe([&](const Collision& c) { landed.push_back(c.GetGameObject().Name()); });
+  OnCollisionEnterAsObservable(*floor).Subscribe(
+      [&](const Collision& c) { landed.push_back(c.GetGameObject().Name()); });
 
   world.Step(kFrame);
   EXPECT_NEAR(model.Position().x, where.x, 1e-4F);

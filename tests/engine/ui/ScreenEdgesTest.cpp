@@ -52,15 +52,18 @@ TEST(CanvasStretchTest, AStretchedCanvasReachesTheWindowAlongItsAxesAndKeepsCent
       World world;
       Canvas& canvas = MakeCanvas(world);
       canvas.stretch = c.stretch;
-      RectTransform& bar = MakeRect(world, canvas.GetTransform(), "TopBar", {{0, 1}, {1, 1}, {0.5F, 1}, {-96, 140}, {0, -48}});
-      RectTransform& panel = MakeRect(world, canvas.GetTransform(), "Panel", {{0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, {900, 600}, {0, 0}});
+      RectTransform& bar =
+          MakeRect(world, canvas.GetTransform(), "TopBar", {{0, 1}, {1, 1}, {0.5F, 1}, {-96, 140}, {0, -48}});
+      RectTransform& panel = MakeRect(world, canvas.GetTransform(), "Panel",
+                                      {{0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, {900, 600}, {0, 0}});
       Layout(world);
       const Rect area = c.canvas[i];
       const float scale = canvas.Viewport().scale;
       ExpectRect(canvas.GetRectTransform().ScreenRect(), area, what + ": canvas");
       ExpectRect(canvas.Viewport().ScreenArea(), area, what + ": viewport");
       // The bar keeps its 48-unit margin from the canvas's top, which is the window's top when stretched.
-      ExpectRect(bar.ScreenRect(), {area.x + 48 * scale, area.YMax() - 188 * scale, area.width - 96 * scale, 140 * scale},
+      ExpectRect(bar.ScreenRect(),
+                 {area.x + 48 * scale, area.YMax() - 188 * scale, area.width - 96 * scale, 140 * scale},
                  what + ": top bar");
       // Centred content keeps its size at every stretch, centred on the window
       // (to the half pixel that a column on whole pixels moves it).
@@ -79,18 +82,23 @@ TEST(ScreenEdgesTest, ADimCoversTheWholeWindowWhileItsCentredContentKeepsTheColu
     RectTransform& dim = MakeRect(world, canvas.GetTransform(), "Dim", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}});
     AddTo<Image>(dim);
     AddTo<ScreenEdges>(dim);
-    RectTransform& panel = MakeRect(world, dim.GetTransform(), "Panel", {{0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, {900, 600}, {0, 40}});
-    RectTransform& plain = MakeRect(world, canvas.GetTransform(), "Plain", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}});
+    RectTransform& panel =
+        MakeRect(world, dim.GetTransform(), "Panel", {{0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, {900, 600}, {0, 40}});
+    RectTransform& plain =
+        MakeRect(world, canvas.GetTransform(), "Plain", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}});
     Layout(world);
-    ExpectRect(dim.ScreenRect(), {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)}, Name(shape) + ": dim");
+    ExpectRect(dim.ScreenRect(), {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)},
+               Name(shape) + ": dim");
     // The panel sits where it sits in a rectangle the size of the canvas.
     const Rect column = plain.ScreenRect();
     const float scale = canvas.Viewport().scale;
-    ExpectRect(panel.ScreenRect(), {column.Center().x - 450 * scale, column.Center().y - 260 * scale, 900 * scale, 600 * scale},
+    ExpectRect(panel.ScreenRect(),
+               {column.Center().x - 450 * scale, column.Center().y - 260 * scale, 900 * scale, 600 * scale},
                Name(shape) + ": panel", 0.5F);
     // Laying out again changes nothing (the edges are held, not pushed further).
     Layout(world);
-    ExpectRect(dim.ScreenRect(), {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)}, Name(shape) + ": again");
+    ExpectRect(dim.ScreenRect(), {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)},
+               Name(shape) + ": again");
   }
 }
 
@@ -99,7 +107,8 @@ TEST(ScreenEdgesTest, OnlyTheNamedEdgesReachTheWindowAndTheyFollowAResizeAndASca
   World world;
   Canvas& canvas = MakeCanvas(world);
   // A band over the top sixth of the canvas: its bottom edge stays where the layout puts it.
-  RectTransform& band = MakeRect(world, canvas.GetTransform(), "Band", {{0, 0.84F}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}});
+  RectTransform& band =
+      MakeRect(world, canvas.GetTransform(), "Band", {{0, 0.84F}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}});
   auto& edges = AddTo<ScreenEdges>(band);
   edges.bottom = false;
   Layout(world);
@@ -110,7 +119,8 @@ TEST(ScreenEdgesTest, OnlyTheNamedEdgesReachTheWindowAndTheyFollowAResizeAndASca
   ExpectRect(band.ScreenRect(), {0, 0.84F * 720, 1280, 0.16F * 720}, "band at 1280x720");
 
   // Under a parent scaled to a half about the column's centre the band still reaches the window.
-  RectTransform& popping = MakeRect(world, canvas.GetTransform(), "Popping", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}});
+  RectTransform& popping =
+      MakeRect(world, canvas.GetTransform(), "Popping", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}});
   popping.GetTransform().SetLocalScale({0.5F, 0.5F, 1.0F});
   RectTransform& dim = MakeRect(world, popping.GetTransform(), "Dim", {{0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}});
   AddTo<ScreenEdges>(dim);

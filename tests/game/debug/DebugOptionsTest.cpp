@@ -11,10 +11,10 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/DebugOptionsRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/tables/LevelStages.h"
-#include "game/text/LocalizeTextMaster.h"
-#include "game/tables/RemoteConfigManager.h"
 #include "game/save/SaveData.h"
+#include "game/tables/LevelStages.h"
+#include "game/tables/RemoteConfigManager.h"
+#include "game/text/LocalizeTextMaster.h"
 #include "tests/game/flow/FlowHarness.h"
 #include "tests/game/meta/SkinTables.h"
 

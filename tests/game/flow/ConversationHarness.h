@@ -21,9 +21,7 @@ namespace Velmora::Tests {
 inline nlohmann::json Her(const std::vector<std::string>& entries) {
   return {{"player", false}, {"messages", entries}};
 }
-inline nlohmann::json Him(const std::vector<std::string>& options) {
-  return {{"player", true}, {"messages", options}};
-}
+inline nlohmann::json Him(const std::vector<std::string>& options) { return {{"player", true}, {"messages", options}}; }
 
 class ConversationHarness : public FlowHarness {
  public:
@@ -71,8 +69,8 @@ class ConversationHarness : public FlowHarness {
   // Writes the stage table `table` with one row per entry of `rows`, a level table of `scene` levels,
   // launches and starts level `stage`; returns once the scene has its stage.
   template <class Scene>
-  Scene& Start(const std::string& scene, const std::string& table, const std::string& type,
-               const nlohmann::json& rows, int stage, const std::function<void()>& beforeLoad) {
+  Scene& Start(const std::string& scene, const std::string& table, const std::string& type, const nlohmann::json& rows,
+               int stage, const std::function<void()>& beforeLoad) {
     assets.Write("tables/" + table + ".json", {{"type", type}, {"stages", rows}});
     assets.Write("tables/LevelMasterPack.json", TempAssets::LevelPack({static_cast<int>(rows.size())}, scene));
     UseAssets();

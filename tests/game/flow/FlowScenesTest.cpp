@@ -11,10 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/ui/Text.h"
-#include "game/save/DataSerializer.h"
 #include "game/flow/LoadingScene.h"
 #include "game/flow/SoundsManager.h"
 #include "game/room/RoomScene.h"
+#include "game/save/DataSerializer.h"
 #include "tests/game/flow/FlowHarness.h"
 
 namespace Velmora::Tests {

@@ -3,9 +3,9 @@
 // longer has.
 #include <gtest/gtest.h>
 
+#include "game/flow/GiftManager.h"
 #include "game/save/DataSerializer.h"
 #include "game/save/SaveData.h"
-#include "game/flow/GiftManager.h"
 #include "tests/common/SaveSandbox.h"
 #include "tests/game/meta/SkinTables.h"
 

@@ -25,9 +25,8 @@ TEST(MessageScriptTest, HerEntryIsTheOneAtThePickOrElseHerFirst) {
     std::optional<std::string> entry;
   };
   const std::vector<Case> cases = {
-      {{"a"}, 0, "a"},           {{"a"}, 1, "a"},           {{"a"}, 2, "a"},
-      {{"a", "b", "c"}, 0, "a"}, {{"a", "b", "c"}, 1, "b"}, {{"a", "b", "c"}, 2, "c"},
-      {{"a", "b", "c"}, 3, "a"}, {{}, 0, std::nullopt},
+      {{"a"}, 0, "a"},           {{"a"}, 1, "a"},           {{"a"}, 2, "a"},           {{"a", "b", "c"}, 0, "a"},
+      {{"a", "b", "c"}, 1, "b"}, {{"a", "b", "c"}, 2, "c"}, {{"a", "b", "c"}, 3, "a"}, {{}, 0, std::nullopt},
   };
   for (const Case& c : cases) {
     const std::vector<MessageData> script = {Her(c.entries)};
@@ -61,7 +60,10 @@ TEST(MessageScriptTest, APickIsJudgedByTheLineThePlayWillReach) {
       {"MISS in her next line", {Him({"a", "b"}), Her({"ok", "MISS"})}, 1, false},
       {"the other pick of the same line", {Him({"a", "b"}), Her({"ok", "MISS"}), Her({"CLEAR"})}, 0, true},
       {"MISS two lines on", {Him({"a", "b"}), Her({"x", "y"}), Her({"ok", "MISS"})}, 1, false},
-      {"MISS after the next choice is not seen", {Him({"a", "b"}), Her({"x"}), Him({"c"}), Her({"ok", "MISS"})}, 1, true},
+      {"MISS after the next choice is not seen",
+       {Him({"a", "b"}), Her({"x"}), Him({"c"}), Her({"ok", "MISS"})},
+       1,
+       true},
       {"MISS as a short list's first entry", {Him({"a", "b", "c"}), Her({"MISS"})}, 2, false},
       {"a short list's first line, then MISS", {Him({"a", "b", "c"}), Her({"x"}), Her({"ok", "ok", "MISS"})}, 2, false},
       {"the first marker wins", {Him({"a", "b"}), Her({"CLEAR", "x"}), Her({"MISS", "MISS"})}, 0, true},
@@ -92,7 +94,9 @@ TEST(MessageScriptTest, TheWalkTellsEveryWayThatDoesNotEndAtAMarker) {
        2,
        {"item 0: a choice of 3 options on 2 buttons"}},
       {"a choice with no options", {Her({"hi"}), Him({}), Her({"CLEAR"})}, 4, {"item 1: a choice with no options"}},
-      {"a marker offered as an answer", {Him({"CLEAR"}), Her({"CLEAR"})}, 4,
+      {"a marker offered as an answer",
+       {Him({"CLEAR"}), Her({"CLEAR"})},
+       4,
        {"item 0: the marker 'CLEAR' offered as an answer"}},
       {"an empty script", {}, 4, {"item 0 (pick 0): the way runs past the end of the script without CLEAR or MISS"}},
   };

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "game/save/DataSerializer.h"
 #include "game/flow/RelationUtil.h"
+#include "game/save/DataSerializer.h"
 #include "game/save/SaveData.h"
 #include "tests/common/SaveSandbox.h"
 #include "tests/common/TempAssets.h"

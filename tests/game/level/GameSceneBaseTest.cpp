@@ -91,7 +91,8 @@ TEST_F(GameSceneBaseTest, AWatchedClaimIsBookedAndSavedWhenTheRewardIsGranted) {
   Get<Engine::Button>(std::string(kScreen) + "/Second/Claim").Click();
   EXPECT_EQ(SaveData::Coin(), 40) << "nothing before the video ends";
   ASSERT_TRUE(platform.sdk->Complete("double_mfzs", AdCompletion{AdResult::Success}));
-  EXPECT_EQ(DataSerializer::ReadFile(DataSerializer::Instance().FilePath(SaveData::CoinKey)), SaveValue(40 + paid)) << "on disk with the reward";
+  EXPECT_EQ(DataSerializer::ReadFile(DataSerializer::Instance().FilePath(SaveData::CoinKey)), SaveValue(40 + paid))
+      << "on disk with the reward";
   Result::MoneyCounter& counter = Get<Result::MoneyCounter>("Interface/Result/Coins");
   Seconds(0.5F);
   EXPECT_EQ(counter.Shown(), 40) << "the counter waits for the first bill";

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "tests/common/ValidationProblems.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Validation.h"
@@ -21,10 +20,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticles.h"
-#include "game/text/LocalizeTextMaster.h"
-#include "game/text/LocalizeUIText.h"
 #include "game/result/ScoreMultiplyText.h"
 #include "game/services/OriginAdsRect.h"
+#include "game/text/LocalizeTextMaster.h"
+#include "game/text/LocalizeUIText.h"
+#include "tests/common/ValidationProblems.h"
 #include "tests/game/level/TapLevelHarness.h"
 
 namespace Velmora::Tests {
@@ -82,7 +82,8 @@ TEST_F(LevelInterfaceTest, EveryPartIsOnAPortraitScreenAndApartFromTheOthers) {
     // The pointer stands clear of the bar's labels, wherever it runs, and every label reads at 32 units or more
     // (the bar is drawn larger than its own units).
     const float barScale = Find(Part("Second/Bar")).GetTransform().LocalScale().y;
-    for (const char* label : {"x6/Label", "x5L/Label", "x5R/Label", "x4L/Label", "x4R/Label", "x3L/Label", "x3R/Label"}) {
+    for (const char* label :
+         {"x6/Label", "x5L/Label", "x5R/Label", "x4L/Label", "x4R/Label", "x3L/Label", "x3R/Label"}) {
       const std::string path = Part(std::string("Second/Bar/") + label);
       EXPECT_FALSE(On(Part("Second/Bar/Arrow")).Overlaps(On(path))) << label;
       EXPECT_GE(Get<Engine::Text>(path).fontSize * barScale, 32.0F) << label;
@@ -137,7 +138,8 @@ TEST_F(LevelInterfaceTest, AWinHasItsHeadlineAndALossABrokenHeartAndARetryButton
   EXPECT_EQ(Get<Engine::Image>("Interface/GameOver/Heart").picture.name, "heart_broken.png");
   ASSERT_TRUE(Shown("Interface/GameOver/Retry"));
   EXPECT_NE(Find("Interface/GameOver/Retry").GetComponent<Engine::Button>(), nullptr);
-  EXPECT_EQ(Get<Engine::Text>("Interface/GameOver/Retry/Label").text, LocalizeTextMaster::Instance()->Get("LEVEL_RETRY"));
+  EXPECT_EQ(Get<Engine::Text>("Interface/GameOver/Retry/Label").text,
+            LocalizeTextMaster::Instance()->Get("LEVEL_RETRY"));
 }
 
 TEST_F(LevelInterfaceTest, EveryKeyedTextShowsTheTextTablesChinese) {

@@ -7,10 +7,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/save/DataSerializer.h"
-#include "game/save/SaveData.h"
 #include "game/room/FurniturePrefabController.h"
 #include "game/room/InteriorPrefabController.h"
+#include "game/save/DataSerializer.h"
+#include "game/save/SaveData.h"
 #include "tests/common/FrameDriver.h"
 #include "tests/common/SaveSandbox.h"
 #include "tests/common/TempAssets.h"

@@ -8,16 +8,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/ModelController.h"
-#include "game/save/SaveData.h"
 #include "game/flow/VirtualCameraManager.h"
+#include "game/level/ClearLevelUI.h"
 #include "game/room/FurnitureImageUI.h"
 #include "game/room/FurniturePrefabController.h"
 #include "game/room/InteriorPrefabController.h"
 #include "game/room/RoomScene.h"
 #include "game/room/SkinImageUI.h"
+#include "game/save/SaveData.h"
 #include "game/services/AdManager.h"
 #include "tests/common/UiTestKit.h"
-#include "game/level/ClearLevelUI.h"
 #include "tests/game/flow/FlowHarness.h"
 
 namespace Velmora::Tests {

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/common/ValidationProblems.h"
 #include "engine/assets/Validation.h"
 #include "engine/core/World.h"
 #include "tests/common/TempAssets.h"
+#include "tests/common/ValidationProblems.h"
 
 namespace Velmora::Tests {
 namespace {

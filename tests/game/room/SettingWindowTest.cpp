@@ -8,10 +8,10 @@
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/RectTransform.h"
+#include "game/flow/SoundsManager.h"
+#include "game/save/SaveData.h"
 #include "game/text/LocalizeTextMaster.h"
 #include "game/text/TextLanguage.h"
-#include "game/save/SaveData.h"
-#include "game/flow/SoundsManager.h"
 #include "tests/common/UiTestKit.h"
 #include "tests/game/services/ServicesTestKit.h"
 

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "tests/common/ValidationProblems.h"
 #include "engine/assets/Validation.h"
 #include "tests/common/TempAssets.h"
+#include "tests/common/ValidationProblems.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/assets/Prefab.h"
-#include "game/save/SaveData.h"
 #include "game/flow/SoundsManager.h"
+#include "game/save/SaveData.h"
 #include "game/services/TipsPanel.h"
 #include "tests/game/services/ServicesTestKit.h"
 
@@ -257,7 +257,9 @@ TEST_F(AdManagerTest, ARequestThatOutlivesItsWorldIsNeitherAnsweredNorDropped) {
 // An object whose teardown asks for a video (a click that fires as the scene goes away).
 class AsksForAVideoWhenDestroyed : public Engine::Behaviour {
  public:
-  void OnDestroy() override { AdManager::ShowRewardedAd_GameClearReward([](bool) {}); }
+  void OnDestroy() override {
+    AdManager::ShowRewardedAd_GameClearReward([](bool) {});
+  }
 };
 
 TEST_F(AdManagerTest, AWorldThatIsClosingAsksForNoVideo) {

@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/common/ValidationProblems.h"
 #include "engine/assets/Validation.h"
 #include "game/save/SaveData.h"
 #include "game/tables/FurnitureMaster.h"
 #include "tests/common/SaveSandbox.h"
 #include "tests/common/TempAssets.h"
+#include "tests/common/ValidationProblems.h"
 
 namespace Velmora::Tests {
 namespace {

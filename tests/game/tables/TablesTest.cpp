@@ -6,7 +6,6 @@
 #include <climits>
 #include <filesystem>
 
-#include "tests/common/ValidationProblems.h"
 #include "engine/assets/Validation.h"
 #include "game/tables/AppConst.h"
 #include "game/tables/FakeRewardMaster.h"
@@ -15,6 +14,7 @@
 #include "game/tables/RelationMaster.h"
 #include "game/tables/RemoteConfigManager.h"
 #include "game/tables/StageMaster.h"
+#include "tests/common/ValidationProblems.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "tests/common/ValidationProblems.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Validation.h"
@@ -14,6 +13,7 @@
 #include "game/text/LocalizeTextMaster.h"
 #include "game/text/LocalizeUIText.h"
 #include "tests/common/LogCapture.h"
+#include "tests/common/ValidationProblems.h"
 
 namespace Velmora::Tests {
 namespace {

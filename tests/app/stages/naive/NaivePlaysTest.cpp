@@ -54,8 +54,8 @@ TEST(NaivePlays, PinsArePulledInEveryOrderAtBothPacesAfterTheBonusOfferIsAnswere
     tapped.erase(tapped.begin());
     auto pins = tapped;
     std::ranges::sort(pins);
-    EXPECT_EQ(pins, (std::vector<std::string>{"PinStage10/Pin1", "PinStage10/Pin2", "PinStage10/Pin3",
-                                              "PinStage10/Pin4"}))
+    EXPECT_EQ(pins,
+              (std::vector<std::string>{"PinStage10/Pin1", "PinStage10/Pin2", "PinStage10/Pin3", "PinStage10/Pin4"}))
         << play.name;
     (play.everyPinFast ? fastOrders : slowOrders).insert(tapped);
   }
@@ -94,7 +94,8 @@ TEST(NaivePlays, ACodeIsTypedFromHabitAtTheCodesLengthAndEnterFollows) {
     ASSERT_EQ(tapped.size(), 5U) << play.name;
     EXPECT_EQ(tapped.back(), "Terminal/Enter") << play.name;
   }
-  for (const char* entry : {"types 1111", "types 9999", "types 1234", "types 9876"}) EXPECT_TRUE(names.contains(entry)) << entry;
+  for (const char* entry : {"types 1111", "types 9999", "types 1234", "types 9876"})
+    EXPECT_TRUE(names.contains(entry)) << entry;
   EXPECT_FALSE(names.contains("types 0000"));  // the keypad has no 0
 }
 
@@ -137,13 +138,13 @@ TEST(NaiveRules, TheFifthStageOnAllowsOneNaiveClearInFourAndTheLastPinThirdNoFas
     bool broken;
   };
   const std::vector<Case> cases = {
-      {4, 4, {"a", "b", "c"}, {}, false},    // before the fifth stage anything goes
-      {5, 4, {"a"}, {}, false},              // one in four
-      {5, 4, {"a", "b"}, {}, true},          // two in four
-      {6, 12, {"a", "b", "c"}, {}, false},   // three in twelve
+      {4, 4, {"a", "b", "c"}, {}, false},   // before the fifth stage anything goes
+      {5, 4, {"a"}, {}, false},             // one in four
+      {5, 4, {"a", "b"}, {}, true},         // two in four
+      {6, 12, {"a", "b", "c"}, {}, false},  // three in twelve
       {6, 12, {"a", "b", "c", "d"}, {}, true},
-      {8, 48, {"a"}, {"a"}, false},          // a fast clear before the last third of 13
-      {9, 48, {"a"}, {"a"}, true},           // and in it
+      {8, 48, {"a"}, {"a"}, false},  // a fast clear before the last third of 13
+      {9, 48, {"a"}, {"a"}, true},   // and in it
       {13, 48, {}, {}, false},
   };
   for (const auto& c : cases) {
@@ -167,10 +168,10 @@ TEST(NaivePlaysCommand, PrintsAShareForEachStageAndRefusesWhatItCannotPlay) {
   EXPECT_EQ(played.exitCode, 0) << played.out << played.err;
   EXPECT_NE(played.out.find("Vendor"), std::string::npos) << played.out;
   EXPECT_NE(played.out.find("33%"), std::string::npos) << played.out;  // one drink of three
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"naive-plays", "Nowhere"},
-                                               std::vector<std::string>{"naive-plays", "Pin", "99"},
-                                               std::vector<std::string>{"naive-plays", "Pin", "x"},
-                                               std::vector<std::string>{"naive-plays", "Pin", "1", "2"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"naive-plays", "Nowhere"}, std::vector<std::string>{"naive-plays", "Pin", "99"},
+        std::vector<std::string>{"naive-plays", "Pin", "x"},
+        std::vector<std::string>{"naive-plays", "Pin", "1", "2"}}) {
     const auto refused = RunVelmora(args);
     EXPECT_EQ(refused.exitCode, 2) << args[1] << refused.out;
     EXPECT_NE(refused.err.find("velmora: "), std::string::npos) << refused.err;

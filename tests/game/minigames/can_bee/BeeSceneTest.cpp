@@ -188,7 +188,8 @@ TEST(BeeSceneTest, ABeeThatReachesItsTargetFirstWaitsThereAndIsHitAsItWaits) {
   play.look = [&](World&, BeeScene& scene) {
     if (scene.Bee() != nullptr && scene.Bee()->moveTarget.Get() != nullptr)
       target = scene.Bee()->moveTarget.Get()->Position();
-    if (!atHit && scene.GetEnding() == Ending::Hit && scene.Bee() != nullptr) atHit = scene.Bee()->GetTransform().Position();
+    if (!atHit && scene.GetEnding() == Ending::Hit && scene.Bee() != nullptr)
+      atHit = scene.Bee()->GetTransform().Position();
   };
   const auto report = PlayIt(play);
   EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();

@@ -164,8 +164,8 @@ TEST(CanSceneTest, ACanThatTouchesTheRimDropsUnderGravityOntoTheFloorAndTheLevel
   std::optional<float> heightAtMiss;
   float lowest = 10.0F;
   bool falling = false;
-  auto play = CanPlay(2, Json::array({Wait(1.1F), Start(), Wait(0.7F), Drag(-200, 0, 56), Wait(4.0F)}),
-                      StageEnding::GameOver);
+  auto play =
+      CanPlay(2, Json::array({Wait(1.1F), Start(), Wait(0.7F), Drag(-200, 0, 56), Wait(4.0F)}), StageEnding::GameOver);
   play.look = [&](World& world, CanScene& scene) {
     const float now = Engine::Time::GameTime();
     if (!model && scene.bulletCtrl.Get() != nullptr) model = scene.bulletCtrl.Get()->model;

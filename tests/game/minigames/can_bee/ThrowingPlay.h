@@ -108,7 +108,8 @@ inline int FaceShown(const Game::ThrowingScene& scene) {
   const Game::FaceController* face = girl != nullptr ? girl->GetFaceController() : nullptr;
   if (face == nullptr) return -1;
   for (size_t i = 0; i < face->models.size(); ++i)
-    if (const Engine::GameObject* m = face->models[i].Get(); m != nullptr && m->ActiveSelf()) return static_cast<int>(i);
+    if (const Engine::GameObject* m = face->models[i].Get(); m != nullptr && m->ActiveSelf())
+      return static_cast<int>(i);
   return -1;
 }
 

@@ -276,7 +276,8 @@ TEST_F(ChatSceneTest, HerLongLineWrapsInsideHerBalloon) {
   auto* balloon = scene->LastGirlBalloon();
   ASSERT_NE(balloon, nullptr);
   Frames(3);
-  auto& bubble = Engine::RectTransform::Of(Find(kContent).GetTransform().Children().back()->Find("Balloon/Bubble")->GetGameObject());
+  auto& bubble = Engine::RectTransform::Of(
+      Find(kContent).GetTransform().Children().back()->Find("Balloon/Bubble")->GetGameObject());
   EXPECT_LE(bubble.Size().x, balloon->messageBalloon->MaxWidth() + 0.5F);
   EXPECT_GT(balloon->messageBalloon->label->LineCount(), 1);
 }

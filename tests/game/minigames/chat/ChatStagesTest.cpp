@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "tests/common/ShippedStages.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/level/StageSolution.h"
 #include "game/minigames/chat/StageMaster.h"
+#include "tests/common/ShippedStages.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -24,8 +24,7 @@ TEST_P(ShippedChatStage, TheSolutionClearsItAndEveryLosingLineLosesIt) {
   ExpectLosingLinesLose(*solution);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedChatStage, ::testing::ValuesIn(ShippedStageNumbers("Chat")),
-                         StageTestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedChatStage, ::testing::ValuesIn(ShippedStageNumbers("Chat")), StageTestName);
 
 TEST(ChatStageTable, ShipsAtLeastSixStages) { EXPECT_GE(ShippedStageNumbers("Chat").size(), 6U); }
 

@@ -23,7 +23,7 @@ class ChatHarness : public ConversationHarness {
     nlohmann::json rows = nlohmann::json::array();
     for (int i = 0; i < stage; ++i) rows.push_back({{"title", "CHAT_01_TITLE"}, {"messages", script}});
     scene = &Start<Game::Chat::ChatScene>("Chat", "ChatStageMaster", "Velmora.Game.Chat.StageMaster", rows, stage,
-                                           beforeLoad);
+                                          beforeLoad);
     return *scene;
   }
   std::string Answer(int i) const { return std::string(kAnswers) + "/Answer" + std::to_string(i + 1); }

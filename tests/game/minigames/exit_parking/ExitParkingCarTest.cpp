@@ -57,17 +57,16 @@ TEST_P(ParkingSlideTable, SlidesToTheLastFreeCell) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FirstStage, ParkingSlideTable,
-    ::testing::Values(SlideCase{"WithinTheBorderRange", "CarC", 0.5F, 0.0F, 0},
-                      SlideCase{"AcrossTheAxis", "CarC", 0.0F, 3.0F, 0},
-                      SlideCase{"TwoFreeCellsAhead", "CarC", 2.0F, 0.0F, 2},
-                      SlideCase{"OneFreeCellBehind", "CarC", -2.0F, 0.0F, -1},
-                      SlideCase{"DownToTheCarBelow", "CarA", -2.0F, 0.0F, -2},
-                      SlideCase{"IntoTheFarWall", "CarA", 2.0F, 0.0F, 0},
-                      SlideCase{"IntoTheRightWall", "CarB", 2.0F, 0.0F, 0},
-                      SlideCase{"BackToTheCarBeside", "CarB", -2.0F, 0.0F, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FirstStage, ParkingSlideTable,
+                         ::testing::Values(SlideCase{"WithinTheBorderRange", "CarC", 0.5F, 0.0F, 0},
+                                           SlideCase{"AcrossTheAxis", "CarC", 0.0F, 3.0F, 0},
+                                           SlideCase{"TwoFreeCellsAhead", "CarC", 2.0F, 0.0F, 2},
+                                           SlideCase{"OneFreeCellBehind", "CarC", -2.0F, 0.0F, -1},
+                                           SlideCase{"DownToTheCarBelow", "CarA", -2.0F, 0.0F, -2},
+                                           SlideCase{"IntoTheFarWall", "CarA", 2.0F, 0.0F, 0},
+                                           SlideCase{"IntoTheRightWall", "CarB", 2.0F, 0.0F, 0},
+                                           SlideCase{"BackToTheCarBeside", "CarB", -2.0F, 0.0F, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The probe meets the exit at its fifth placement: the couple drives 5 + 13 cells and leaves.
 TEST(ParkingCarTest, TheExitAtTheFifthPlacementDrivesTheCoupleEighteenCells) {

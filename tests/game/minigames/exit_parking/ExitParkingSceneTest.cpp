@@ -38,14 +38,12 @@ TEST_P(ParkingTemplateTable, TheStageGetsItsTemplateAndSurroundings) {
   ASSERT_NE(park.scene->GetDateCar(), nullptr) << "the couple's car comes with the stage";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ParkingTemplateTable,
-                         ::testing::Values(TemplateCase{1, "ExitParkingStage01", false},
-                                           TemplateCase{2, "ExitParkingStage02", true},
-                                           TemplateCase{5, "ExitParkingStage05", false},
-                                           TemplateCase{6, "ExitParkingStage01", false},
-                                           TemplateCase{7, "ExitParkingStage02", false},
-                                           TemplateCase{12, "ExitParkingStage02", false}),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, ParkingTemplateTable,
+    ::testing::Values(TemplateCase{1, "ExitParkingStage01", false}, TemplateCase{2, "ExitParkingStage02", true},
+                      TemplateCase{5, "ExitParkingStage05", false}, TemplateCase{6, "ExitParkingStage01", false},
+                      TemplateCase{7, "ExitParkingStage02", false}, TemplateCase{12, "ExitParkingStage02", false}),
+    [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 TEST(ExitParkingSceneTest, TemplateIndexIsNothingBelowTheFirstStage) {
   EXPECT_EQ(ExitParkingScene::TemplateIndex(1), 0);

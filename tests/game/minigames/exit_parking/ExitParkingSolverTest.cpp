@@ -75,25 +75,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SolverCase{"FreeExit",
                    {"########", "#......#", "#......#", "#DD....G", "#......#", "#......#", "#......#", "########"},
-                   1, false},
+                   1,
+                   false},
         // A car right before the exit still drives out (its first cell is the exit).
         SolverCase{"ExitNextToTheCar",
                    {"########", "#......#", "#......#", "#....DDG", "#......#", "#......#", "#......#", "########"},
-                   1, false},
+                   1,
+                   false},
         SolverCase{"OneBlocker",
                    {"########", "#......#", "#...a..#", "#DD.a..G", "#......#", "#......#", "#......#", "########"},
-                   2, false},
+                   2,
+                   false},
         // a must go down, but b below it must first go left: b, a, then the date car.
         SolverCase{"AChainOfBlockers",
                    {"########", "#...#..#", "#...a..#", "#DD.a..G", "#......#", "#..bb..#", "#......#", "########"},
-                   3, false},
+                   3,
+                   false},
         SolverCase{"Unsolvable",
                    {"########", "#...#..#", "#...a..#", "#DD.a..G", "#...#..#", "#......#", "#......#", "########"},
-                   std::nullopt, false},
+                   std::nullopt,
+                   false},
         // c, between the couple and the exit, can drive out itself.
         SolverCase{"AnotherCarCanExit",
                    {"########", "#......#", "#......#", "#DD..ccG", "#......#", "#......#", "#......#", "########"},
-                   std::nullopt, true}),
+                   std::nullopt,
+                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A slide cannot stop early: it goes to the last free cell before a car, a wall or the grid's edge.

@@ -26,7 +26,9 @@ using Engine::AssetDatabase;
 
 constexpr int MinimumPar[] = {1, 1, 4, 7, 10};
 
-std::string StageName(int stage) { return (stage < 10 ? "ExitParkingStage0" : "ExitParkingStage") + std::to_string(stage); }
+std::string StageName(int stage) {
+  return (stage < 10 ? "ExitParkingStage0" : "ExitParkingStage") + std::to_string(stage);
+}
 
 std::shared_ptr<const StageSolution> SolutionOf(int stage) {
   AssetDatabase::Initialize({AssetDatabase::DefaultRoot()});

@@ -16,8 +16,8 @@ namespace {
 using Engine::AssetDatabase;
 
 nlohmann::json Shipped(int stage) {
-  const auto path = AssetDatabase::DefaultRoot() / ("prefabs/exit_parking/stages/ExitParkingStage0" +
-                                                     std::to_string(stage) + ".json");
+  const auto path = AssetDatabase::DefaultRoot() /
+                    ("prefabs/exit_parking/stages/ExitParkingStage0" + std::to_string(stage) + ".json");
   return nlohmann::json::parse(TempDir::Read(path.string()));
 }
 void Put(TempAssets& assets, int stage, const nlohmann::json& prefab) {
@@ -60,17 +60,21 @@ TEST(ExitParkingValidationTest, NamesEveryStageTheSolverDisagreesWith) {
   Engine::Validation::Run(report);
   const std::string all = report.ToString();
   auto has = [&](const std::string& part) { return all.find(part) != std::string::npos; };
-  EXPECT_TRUE(has("ExitParkingStage01.json, component 'ExitParkingStage': another car can reach the exit "
-                  "after: CarX forward (every car would freeze)"))
+  EXPECT_TRUE(
+      has("ExitParkingStage01.json, component 'ExitParkingStage': another car can reach the exit "
+          "after: CarX forward (every car would freeze)"))
       << all;
-  EXPECT_TRUE(has("ExitParkingStage02.json, component 'ExitParkingStage', field 'par': the par is 4, the solver finds 3"))
+  EXPECT_TRUE(
+      has("ExitParkingStage02.json, component 'ExitParkingStage', field 'par': the par is 4, the solver finds 3"))
       << all;
   EXPECT_TRUE(has("the stored solution takes 3 slides, not the par 4")) << all;
-  EXPECT_TRUE(has("ExitParkingStage03.json, component 'ExitParkingStage', field 'solution[0].car': the stage has no "
-                  "car 'CarZ'"))
+  EXPECT_TRUE(
+      has("ExitParkingStage03.json, component 'ExitParkingStage', field 'solution[0].car': the stage has no "
+          "car 'CarZ'"))
       << all;
-  EXPECT_TRUE(has("ExitParkingStage04.json, component 'ExitParkingStage': the car 'ExitParkingStage04/CarA' "
-                  "is not on two whole cells of the 8 x 8 grid"))
+  EXPECT_TRUE(
+      has("ExitParkingStage04.json, component 'ExitParkingStage': the car 'ExitParkingStage04/CarA' "
+          "is not on two whole cells of the 8 x 8 grid"))
       << all;
   EXPECT_TRUE(has("ExitParkingStage05.json, component 'ExitParkingStage', field 'par': the date car cannot leave"))
       << all;

@@ -64,7 +64,9 @@ struct PanelCase {
   bool isVip;
   bool money;
 };
-void PrintTo(const PanelCase& c, std::ostream* out) { *out << "stage " << c.stage << ", bonus_in_find " << c.bonusInFind; }
+void PrintTo(const PanelCase& c, std::ostream* out) {
+  *out << "stage " << c.stage << ", bonus_in_find " << c.bonusInFind;
+}
 
 class FindPanelTable : public ::testing::TestWithParam<PanelCase> {};
 
@@ -144,7 +146,8 @@ TEST(FindEndingTest, TheNormalEndingShowsTheCloseUpAtOnceAndAsksForTheClearAfter
   arena.scene->OnGameClearAsObservable().Subscribe([&] { cleared = true; });
   arena.ClickGirl();
   EXPECT_EQ(arena.LiveCamera(), FindScene::CloseUpCamera);
-  EXPECT_EQ(arena.platform.bridge->Script().Played(), std::vector<Platform::HapticKind>{Platform::HapticKind::MediumImpact});
+  EXPECT_EQ(arena.platform.bridge->Script().Played(),
+            std::vector<Platform::HapticKind>{Platform::HapticKind::MediumImpact});
   EXPECT_FALSE(arena.scene->purposeUI2->ActiveSelf());
   EXPECT_FALSE(arena.scene->skipButton->GetGameObject().ActiveSelf());
   for (const auto& npc : arena.scene->Npcs()) EXPECT_TRUE(npc->IsStopped());

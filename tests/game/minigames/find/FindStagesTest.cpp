@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, ShippedFindStage, ::testing::ValuesIn(StageNumb
 struct StageShape {
   int passersBy = 0;
   int girlSkins = 0;
-  float speed = 0.0F;   // the fastest walker
+  float speed = 0.0F;  // the fastest walker
   float longestPause = 0.0F;
   bool lookAround = false;
 };
@@ -152,7 +152,9 @@ TEST(FindValidationTest, RejectsStagesThatCannotBePlayed) {
     lonely["children"].push_back(
         {{"name", "Npc" + std::to_string(i)},
          {"components",
-          {{{"type", "NpcController"}, {"speed", i == 1 ? 0.0 : 1.0}, {"idleTimeRange", i == 2 ? nlohmann::json{2.0, 1.0} : nlohmann::json{0.5, 1.0}}}}}});
+          {{{"type", "NpcController"},
+            {"speed", i == 1 ? 0.0 : 1.0},
+            {"idleTimeRange", i == 2 ? nlohmann::json{2.0, 1.0} : nlohmann::json{0.5, 1.0}}}}}});
   assets.Write("prefabs/TestFindLonely.json", lonely);
   assets.Write("tables/FindStageMaster2.json",
                {{"type", "Velmora.Game.StageMaster"}, {"stages", {"FindStage01", "TestFindLonely"}}});
@@ -165,7 +167,10 @@ TEST(FindValidationTest, RejectsStagesThatCannotBePlayed) {
   EXPECT_NE(all.find("Npc1', component 'NpcController', field 'speed': a passer-by walks at a speed above 0, not 0"),
             std::string::npos)
       << all;
-  EXPECT_NE(all.find("Npc2', component 'NpcController', field 'idleTimeRange': the pause runs from x to y seconds, 0 <= x <= y, not [2, 1]"), std::string::npos) << all;
+  EXPECT_NE(all.find("Npc2', component 'NpcController', field 'idleTimeRange': the pause runs from x to y seconds, 0 "
+                     "<= x <= y, not [2, 1]"),
+            std::string::npos)
+      << all;
   EXPECT_NE(all.find("a stage has 31 passers-by but there are only 30 wandering points"), std::string::npos) << all;
   EXPECT_EQ(all.find("Find stage 1 of"), std::string::npos) << all;
 }

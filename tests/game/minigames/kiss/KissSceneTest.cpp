@@ -203,7 +203,7 @@ TEST_P(KissFailedSkipTest, TheKissHangsWhileTheAdIsOfferedAndFliesOnAfterIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, KissFailedSkipTest, ::testing::Values("failure", "notReady"),
-    [](const auto& info) { return std::string(info.param); });
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(KissSceneTest, ASkipRewardedWhileHeTalksClearsAndTheKissIsNeverBlown) {
   bool everActive = false;
@@ -319,8 +319,8 @@ TEST_P(KissHapticTest, OneImpactForAnOutcomeOfTheFlightAndNoneForASkip) {
   LogCapture log;
   Play play;
   play.stage = c.stage;
-  play.steps = c.skip ? Json::array({Wait(0.3F), Start(), Wait(1.3F), Tap("Interface/Skip"), Wait(9.0F)})
-                      : StraightShot();
+  play.steps =
+      c.skip ? Json::array({Wait(0.3F), Start(), Wait(1.3F), Tap("Interface/Skip"), Wait(9.0F)}) : StraightShot();
   play.ending = StageEnding::None;
   const auto report = PlayIt(play);
   EXPECT_EQ(report.facts.value("ending", ""), c.ending) << report.Describe();

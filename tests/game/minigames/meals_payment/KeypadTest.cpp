@@ -129,15 +129,14 @@ TEST_P(KeypadCheckTable, EnterChecksTheEntryOnce) {
   EXPECT_EQ(keypad.pad->IsSelectable(), !check.correct) << "the right code locks the keypad";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Checks, KeypadCheckTable,
-    ::testing::Values(CheckCase{"RightCode", "7315", "7315", true, "CONFIRMED"},
-                      CheckCase{"WrongLastDigit", "7315", "7316", false, "incorrect"},
-                      CheckCase{"EnterAfterThree", "7315", "731", false, "incorrect"},
-                      CheckCase{"EnterAtOnce", "7315", "", false, "incorrect"},
-                      // "12" is padded to "1200": no key types 0, so it cannot be matched.
-                      CheckCase{"AShortCodeIsPaddedWithZeros", "12", "12", false, "incorrect"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Checks, KeypadCheckTable,
+                         ::testing::Values(CheckCase{"RightCode", "7315", "7315", true, "CONFIRMED"},
+                                           CheckCase{"WrongLastDigit", "7315", "7316", false, "incorrect"},
+                                           CheckCase{"EnterAfterThree", "7315", "731", false, "incorrect"},
+                                           CheckCase{"EnterAtOnce", "7315", "", false, "incorrect"},
+                                           // "12" is padded to "1200": no key types 0, so it cannot be matched.
+                                           CheckCase{"AShortCodeIsPaddedWithZeros", "12", "12", false, "incorrect"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeypadTest, AShortCodeIsPaddedToFourCharactersAndALongOneCut) {
   EXPECT_EQ(PadSecret("12"), "1200");

@@ -65,26 +65,30 @@ TEST_P(BrokenMealsPayment, IsRejected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenMealsPayment,
-    ::testing::Values(
-        BrokenPayment{"AnEmptyCode", [](json& s) { SceneBehaviour(s)["secrets"][1] = ""; },
-                      {"secrets", "stage 2 cannot be won", "empty"}},
-        BrokenPayment{"AShortCode", [](json& s) { SceneBehaviour(s)["secrets"][0] = "12"; },
-                      {"stage 1 cannot be won", "padded with 0"}},
-        BrokenPayment{"ALongCode", [](json& s) { SceneBehaviour(s)["secrets"][2] = "123456"; },
-                      {"stage 3 cannot be won", "6 characters"}},
-        BrokenPayment{"ACodeWithZero", [](json& s) { SceneBehaviour(s)["secrets"][3] = "1024"; },
-                      {"stage 4 cannot be won", "holds a 0"}},
-        BrokenPayment{"ACodeWithALetter", [](json& s) { SceneBehaviour(s)["secrets"][0] = "12a4"; },
-                      {"stage 1 cannot be won", "not a digit"}},
-        BrokenPayment{"AMissingKey", [](json& s) { Keypad(s).erase("button5"); }, {"button5", "missing"}},
-        BrokenPayment{"NoEnterKey", [](json& s) { Keypad(s).erase("generalButton"); }, {"generalButton"}},
-        BrokenPayment{"NoGirl", [](json& s) { Keypad(s).erase("girlCtrl"); }, {"girlCtrl", "no girl"}},
-        BrokenPayment{"ASwipeOfRangeZero",
-                      [](json& s) {
-                        for (auto& child : Named(s["objects"], "Terminal")["children"])
-                          if (child["name"] == "CardHolder") child["components"][1]["moveRange"] = 0;
-                      },
-                      {"moveRange", "range of 0"}}),
+    ::testing::Values(BrokenPayment{"AnEmptyCode",
+                                    [](json& s) { SceneBehaviour(s)["secrets"][1] = ""; },
+                                    {"secrets", "stage 2 cannot be won", "empty"}},
+                      BrokenPayment{"AShortCode",
+                                    [](json& s) { SceneBehaviour(s)["secrets"][0] = "12"; },
+                                    {"stage 1 cannot be won", "padded with 0"}},
+                      BrokenPayment{"ALongCode",
+                                    [](json& s) { SceneBehaviour(s)["secrets"][2] = "123456"; },
+                                    {"stage 3 cannot be won", "6 characters"}},
+                      BrokenPayment{"ACodeWithZero",
+                                    [](json& s) { SceneBehaviour(s)["secrets"][3] = "1024"; },
+                                    {"stage 4 cannot be won", "holds a 0"}},
+                      BrokenPayment{"ACodeWithALetter",
+                                    [](json& s) { SceneBehaviour(s)["secrets"][0] = "12a4"; },
+                                    {"stage 1 cannot be won", "not a digit"}},
+                      BrokenPayment{"AMissingKey", [](json& s) { Keypad(s).erase("button5"); }, {"button5", "missing"}},
+                      BrokenPayment{"NoEnterKey", [](json& s) { Keypad(s).erase("generalButton"); }, {"generalButton"}},
+                      BrokenPayment{"NoGirl", [](json& s) { Keypad(s).erase("girlCtrl"); }, {"girlCtrl", "no girl"}},
+                      BrokenPayment{"ASwipeOfRangeZero",
+                                    [](json& s) {
+                                      for (auto& child : Named(s["objects"], "Terminal")["children"])
+                                        if (child["name"] == "CardHolder") child["components"][1]["moveRange"] = 0;
+                                    },
+                                    {"moveRange", "range of 0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MealsPaymentValidationTest, ALevelPastTheLastCodeIsRejected) {

@@ -45,8 +45,7 @@ TEST(FlowerRowTest, FlowersAreEvenlySpacedAcrossTheRowAndCentred) {
   for (const Case& c : {Case{1, {0.0F}}, Case{2, {-1.0F / 3.0F, 1.0F / 3.0F}}, Case{3, {-0.5F, 0.0F, 0.5F}},
                         Case{5, {-2.0F / 3.0F, -1.0F / 3.0F, 0.0F, 1.0F / 3.0F, 2.0F / 3.0F}}}) {
     for (int i = 0; i < c.count; ++i)
-      EXPECT_NEAR(PickFlowerScene::FlowerX(i, c.count), c.xs[static_cast<size_t>(i)], 1e-5F)
-          << i << " of " << c.count;
+      EXPECT_NEAR(PickFlowerScene::FlowerX(i, c.count), c.xs[static_cast<size_t>(i)], 1e-5F) << i << " of " << c.count;
   }
 }
 
@@ -77,18 +76,17 @@ Json Step(const std::string& kind, const std::string& object, std::vector<float>
   return step;
 }
 Json Drag(const std::string& flower, std::vector<float> toOffset = {}) {
-  Json step = {{"do", "drag"}, {"fromObject", "FlowerRoot/" + flower}, {"toObject", "PotAnchor/Pot"},
-               {"seconds", 0.4}};
+  Json step = {{"do", "drag"}, {"fromObject", "FlowerRoot/" + flower}, {"toObject", "PotAnchor/Pot"}, {"seconds", 0.4}};
   if (!toOffset.empty()) step["toOffset"] = toOffset;
   return step;
 }
 // Tap to start, the pot shown, the camera settled on the flowers.
 Json Start() {
-  return Json::array({Wait(0.6F), Tap("Canvas/TapToStart"),
-                      {{"do", "waitUntil"},
-                       {"until", {{"expect", "active"}, {"object", "PotAnchor/Pot"}}},
-                       {"timeout", 20}},
-                      Wait(1.5F)});
+  return Json::array(
+      {Wait(0.6F),
+       Tap("Canvas/TapToStart"),
+       {{"do", "waitUntil"}, {"until", {{"expect", "active"}, {"object", "PotAnchor/Pot"}}}, {"timeout", 20}},
+       Wait(1.5F)});
 }
 Json Then(Json steps, std::initializer_list<Json> more) {
   for (const Json& step : more) steps.push_back(step);
@@ -195,30 +193,35 @@ TEST(PickFlowerDragTest, HeldAtThePotsHeightAndReturnedWhenDroppedElsewhere) {
   std::optional<Engine::Vector3> back;
   std::string parentAfter;
   size_t hapticsAfterDrop = 0;
-  const auto play = Play(
-      2,
-      Then(Start(), {Step("press", "FlowerRoot/FlowerPurple"), Frames(2),
-                     Step("move", "PotAnchor/Pot", {0.0F, -200.0F}), Frames(2),
-                     Step("move", "PotAnchor/Pot", {-30.0F, -260.0F}), Frames(2),
-                     Step("move", "PotAnchor/Pot", {-150.0F, 400.0F}), Frames(2), {{"do", "release"}}, Frames(3)}),
-      StageEnding::None, [&](World&, PickFlowerScene& s, FlowerPlay& p) {
-        FlowerController* flower = Flower(s, "FlowerPurple");
-        if (flower == nullptr) return;
-        if (!dragged && !flower->IsDragging()) home = flower->GetTransform().Position();
-        if (flower->IsDragging()) {
-          dragged = true;
-          Engine::Camera* camera = Engine::Camera::Main();
-          const float potY = camera->WorldToScreenPoint(s.pot->GetTransform().Position()).y;
-          const float flowerY = camera->WorldToScreenPoint(flower->GetTransform().Position()).y;
-          heldGaps.push_back(flowerY - potY);
-          hapticsAfterDrop = p.haptics->played.size();
-        } else if (dragged && !back) {
-          back = flower->GetTransform().Position();
-          parentAfter = flower->GetTransform().Parent()->GetGameObject().Name();
-          EXPECT_NEAR(flower->GetTransform().LocalPosition().x, 0.5F, 1e-4F);
-          EXPECT_FALSE(flower->IsPlanted());
-        }
-      });
+  const auto play = Play(2,
+                         Then(Start(), {Step("press", "FlowerRoot/FlowerPurple"),
+                                        Frames(2),
+                                        Step("move", "PotAnchor/Pot", {0.0F, -200.0F}),
+                                        Frames(2),
+                                        Step("move", "PotAnchor/Pot", {-30.0F, -260.0F}),
+                                        Frames(2),
+                                        Step("move", "PotAnchor/Pot", {-150.0F, 400.0F}),
+                                        Frames(2),
+                                        {{"do", "release"}},
+                                        Frames(3)}),
+                         StageEnding::None, [&](World&, PickFlowerScene& s, FlowerPlay& p) {
+                           FlowerController* flower = Flower(s, "FlowerPurple");
+                           if (flower == nullptr) return;
+                           if (!dragged && !flower->IsDragging()) home = flower->GetTransform().Position();
+                           if (flower->IsDragging()) {
+                             dragged = true;
+                             Engine::Camera* camera = Engine::Camera::Main();
+                             const float potY = camera->WorldToScreenPoint(s.pot->GetTransform().Position()).y;
+                             const float flowerY = camera->WorldToScreenPoint(flower->GetTransform().Position()).y;
+                             heldGaps.push_back(flowerY - potY);
+                             hapticsAfterDrop = p.haptics->played.size();
+                           } else if (dragged && !back) {
+                             back = flower->GetTransform().Position();
+                             parentAfter = flower->GetTransform().Parent()->GetGameObject().Name();
+                             EXPECT_NEAR(flower->GetTransform().LocalPosition().x, 0.5F, 1e-4F);
+                             EXPECT_FALSE(flower->IsPlanted());
+                           }
+                         });
   EXPECT_EQ(play.report.ending, StageEnding::None) << play.report.Describe();
   ASSERT_TRUE(dragged && back);
   ASSERT_GE(heldGaps.size(), 6U);
@@ -247,34 +250,34 @@ TEST_P(PickFlowerPlantTest, PlantsSettlesAndEndsOnItsTime) {
   std::optional<float> planted, ended;
   bool checkedSettled = false;
   bool colliderOffAtOnce = false;
-  const auto play = Play(
-      2, Then(Start(), {Drag(c.flower), Wait(3.0F)}), c.right ? StageEnding::Clear : StageEnding::GameOver,
-      [&](World& world, PickFlowerScene& s, FlowerPlay&) {
-        FlowerController* flower = Flower(s, c.flower);
-        if (flower == nullptr) return;
-        if (!planted && flower->IsPlanted()) {
-          planted = Now(world);
-          colliderOffAtOnce = !flower->GetGameObject().GetComponentInChildren<Engine::Collider>(true)->Enabled();
-          EXPECT_EQ(flower->GetTransform().Parent(), &s.pot->GetTransform());
-          for (const auto& other : s.Flowers()) EXPECT_FALSE(other->interactable) << "the level is decided";
-        }
-        if (planted && !checkedSettled && Now(world) - *planted >= 0.21F) {
-          checkedSettled = true;
-          const auto& t = flower->GetTransform();
-          EXPECT_NEAR(t.LocalPosition().x, 0.0F, 1e-5F);
-          EXPECT_NEAR(t.LocalPosition().y, FlowerController::PlantedY, 1e-5F);
-          EXPECT_NEAR(t.LocalPosition().z, 0.0F, 1e-5F);
-          EXPECT_NEAR(std::abs(glm::dot(t.LocalRotation(), Engine::QuaternionIdentity())), 1.0F, 1e-5F);
-        }
-        if (planted && !ended && Active(c.right ? "Interface/Result" : "Interface/GameOver")) ended = Now(world);
-      });
+  const auto play =
+      Play(2, Then(Start(), {Drag(c.flower), Wait(3.0F)}), c.right ? StageEnding::Clear : StageEnding::GameOver,
+           [&](World& world, PickFlowerScene& s, FlowerPlay&) {
+             FlowerController* flower = Flower(s, c.flower);
+             if (flower == nullptr) return;
+             if (!planted && flower->IsPlanted()) {
+               planted = Now(world);
+               colliderOffAtOnce = !flower->GetGameObject().GetComponentInChildren<Engine::Collider>(true)->Enabled();
+               EXPECT_EQ(flower->GetTransform().Parent(), &s.pot->GetTransform());
+               for (const auto& other : s.Flowers()) EXPECT_FALSE(other->interactable) << "the level is decided";
+             }
+             if (planted && !checkedSettled && Now(world) - *planted >= 0.21F) {
+               checkedSettled = true;
+               const auto& t = flower->GetTransform();
+               EXPECT_NEAR(t.LocalPosition().x, 0.0F, 1e-5F);
+               EXPECT_NEAR(t.LocalPosition().y, FlowerController::PlantedY, 1e-5F);
+               EXPECT_NEAR(t.LocalPosition().z, 0.0F, 1e-5F);
+               EXPECT_NEAR(std::abs(glm::dot(t.LocalRotation(), Engine::QuaternionIdentity())), 1.0F, 1e-5F);
+             }
+             if (planted && !ended && Active(c.right ? "Interface/Result" : "Interface/GameOver")) ended = Now(world);
+           });
   EXPECT_THAT(play.report.problems, ::testing::IsEmpty());
   ASSERT_TRUE(planted && ended);
   EXPECT_TRUE(colliderOffAtOnce);
   EXPECT_TRUE(checkedSettled);
   EXPECT_NEAR(*ended - *planted, c.right ? 2.2F : 1.0F, 0.05F);
-  EXPECT_THAT(play.haptics->played, ::testing::ElementsAre(Platform::HapticKind::MediumImpact,
-                                                           Platform::HapticKind::MediumImpact));
+  EXPECT_THAT(play.haptics->played,
+              ::testing::ElementsAre(Platform::HapticKind::MediumImpact, Platform::HapticKind::MediumImpact));
   EXPECT_EQ(play.report.facts["planted"], c.flower);
 }
 
@@ -286,11 +289,13 @@ INSTANTIATE_TEST_SUITE_P(Flowers, PickFlowerPlantTest,
 // right one is still a game over (and only one ending).
 TEST(PickFlowerEndsOnceTest, AfterAPlantingNoOtherFlowerMovesOrPlants) {
   bool rightMoved = false;
-  const auto play = Play(2, Then(Start(), {Drag("FlowerOrange"), Wait(0.3F), Drag("FlowerPinkGold"), Wait(2.0F)}),
-                         StageEnding::GameOver, [&](World&, PickFlowerScene& s, FlowerPlay&) {
-                           FlowerController* right = Flower(s, "FlowerPinkGold");
-                           rightMoved |= right->IsDragging() || right->IsPlanted();
-                         }, {}, 1.0F);
+  const auto play = Play(
+      2, Then(Start(), {Drag("FlowerOrange"), Wait(0.3F), Drag("FlowerPinkGold"), Wait(2.0F)}), StageEnding::GameOver,
+      [&](World&, PickFlowerScene& s, FlowerPlay&) {
+        FlowerController* right = Flower(s, "FlowerPinkGold");
+        rightMoved |= right->IsDragging() || right->IsPlanted();
+      },
+      {}, 1.0F);
   EXPECT_EQ(play.report.ending, StageEnding::GameOver);
   EXPECT_THAT(play.report.problems, ::testing::IsEmpty()) << "no second ending";
   EXPECT_FALSE(rightMoved);
@@ -314,14 +319,16 @@ TEST(PickFlowerSkipTest, ASkipPlantsHerWishAndClearsAndALateOneChangesNothing) {
   {
     int skips = 0;
     bool wishPlanted = false;
-    const auto play = Play(2, Then(Start(), {Drag("FlowerPurple"), Wait(2.0F)}), StageEnding::GameOver,
-                           [&](World&, PickFlowerScene& s, FlowerPlay&) {
-                             wishPlanted |= Flower(s, "FlowerPinkGold")->IsPlanted();
-                             if (s.IsDecided() && skips < 2) {
-                               ++skips;
-                               s.OnGameSkip();
-                             }
-                           }, {}, 1.0F);
+    const auto play = Play(
+        2, Then(Start(), {Drag("FlowerPurple"), Wait(2.0F)}), StageEnding::GameOver,
+        [&](World&, PickFlowerScene& s, FlowerPlay&) {
+          wishPlanted |= Flower(s, "FlowerPinkGold")->IsPlanted();
+          if (s.IsDecided() && skips < 2) {
+            ++skips;
+            s.OnGameSkip();
+          }
+        },
+        {}, 1.0F);
     EXPECT_EQ(skips, 2);
     EXPECT_EQ(play.report.ending, StageEnding::GameOver);
     EXPECT_THAT(play.report.problems, ::testing::IsEmpty());
@@ -336,8 +343,8 @@ TEST(PickFlowerSkipTest, ASkipOnARowWithoutHerWishClears) {
   assets.Write("tables/PickFlowerStageMaster.json", {{"type", "Velmora.Game.PickFlower.StageMaster"},
                                                      {"stages", {{{"flowers", {"FlowerBlue", "FlowerRed"}}}}}});
   assets.Use();
-  const auto play = Play(1, Json::array({Wait(0.2F), Tap("Interface/Skip"), Wait(3.0F)}), StageEnding::Clear, {}, {},
-                         0.0F, false);
+  const auto play =
+      Play(1, Json::array({Wait(0.2F), Tap("Interface/Skip"), Wait(3.0F)}), StageEnding::Clear, {}, {}, 0.0F, false);
   Engine::AssetDatabase::Initialize({Engine::AssetDatabase::DefaultRoot()});
   EXPECT_EQ(play.report.ending, StageEnding::Clear) << play.report.Describe();
   EXPECT_THAT(play.report.problems, ::testing::IsEmpty());
@@ -384,7 +391,9 @@ Look Watch(Offer& offer, Look more = {}) {
   });
 }
 
-Json Cleared(std::initializer_list<Json> more) { return Then(Then(Start(), {Drag("FlowerPinkGold"), Wait(4.5F)}), more); }
+Json Cleared(std::initializer_list<Json> more) {
+  return Then(Then(Start(), {Drag("FlowerPinkGold"), Wait(4.5F)}), more);
+}
 
 TEST(PickFlowerOfferTest, ALostStageFinishesFalseWithoutTheOffer) {
   Offer offer;
@@ -406,11 +415,12 @@ TEST(PickFlowerOfferTest, AnOwnedDecorationIsNotOfferedAgain) {
 TEST(PickFlowerOfferTest, TheOfferComesOverTheResultWithNoThanksAFrameLaterAndFinishesOnce) {
   Offer offer;
   bool resultHidden = false;
-  const auto play = Play(2, Cleared({Tap("Canvas/FlowerClaim/NoThanks"), Wait(0.1F), Tap("Canvas/FlowerClaim/NoThanks")}),
-                         StageEnding::Clear, Watch(offer, [&](World&, PickFlowerScene& s, FlowerPlay& p) {
-                           if (s.flowerClaimUI->ActiveInHierarchy() && p.finishes.empty())
-                             resultHidden = !Active("Interface/Result") && !Active("Interface/Confetti");
-                         }));
+  const auto play =
+      Play(2, Cleared({Tap("Canvas/FlowerClaim/NoThanks"), Wait(0.1F), Tap("Canvas/FlowerClaim/NoThanks")}),
+           StageEnding::Clear, Watch(offer, [&](World&, PickFlowerScene& s, FlowerPlay& p) {
+             if (s.flowerClaimUI->ActiveInHierarchy() && p.finishes.empty())
+               resultHidden = !Active("Interface/Result") && !Active("Interface/Confetti");
+           }));
   EXPECT_TRUE(offer.offered);
   EXPECT_TRUE(resultHidden);
   EXPECT_EQ(offer.noThanksFrame, offer.offerFrame + 1) << "no thanks can be tapped from the following frame";
@@ -420,8 +430,8 @@ TEST(PickFlowerOfferTest, TheOfferComesOverTheResultWithNoThanksAFrameLaterAndFi
 
 TEST(PickFlowerOfferTest, AClaimedDecorationIsUnlockedPlacedInTheRoomAndSaved) {
   Offer offer;
-  const auto play = Play(2, Cleared({Wait(0.1F), Tap("Canvas/FlowerClaim/Claim"), Wait(0.3F)}), StageEnding::Clear,
-                         Watch(offer));
+  const auto play =
+      Play(2, Cleared({Wait(0.1F), Tap("Canvas/FlowerClaim/Claim"), Wait(0.3F)}), StageEnding::Clear, Watch(offer));
   EXPECT_TRUE(offer.claimed);
   EXPECT_TRUE(offer.owns);
   EXPECT_EQ(offer.placedCopies, 1);
@@ -431,8 +441,10 @@ TEST(PickFlowerOfferTest, AClaimedDecorationIsUnlockedPlacedInTheRoomAndSaved) {
 TEST(PickFlowerOfferTest, AClaimWhoseVideoFailsLeavesTheOfferOpen) {
   Offer offer;
   const auto play = Play(2,
-                         Cleared({{{"do", "sdk"}, {"outcome", "failure"}, {"position", "skin"}}, Wait(0.1F),
-                                  Tap("Canvas/FlowerClaim/Claim"), Wait(0.5F)}),
+                         Cleared({{{"do", "sdk"}, {"outcome", "failure"}, {"position", "skin"}},
+                                  Wait(0.1F),
+                                  Tap("Canvas/FlowerClaim/Claim"),
+                                  Wait(0.5F)}),
                          StageEnding::Clear, Watch(offer));
   EXPECT_TRUE(offer.offered);
   EXPECT_FALSE(offer.claimed);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/ShippedStages.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/level/StageSolution.h"
 #include "game/minigames/pick_flower/StageMaster.h"
 #include "game/tables/LevelStages.h"
+#include "tests/common/ShippedStages.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -20,23 +20,21 @@ TEST(PickFlowerValidationTest, TheShippedTableIsSound) {
 
 TEST(PickFlowerValidationTest, NamesEveryRowThatCannotBePlayedAsWritten) {
   TempAssets assets;
-  assets.Write("prefabs/TestFlowerBare.json", {{"name", "TestFlowerBare"},
-                                               {"components", {{{"type", "FlowerController"}}}}});
+  assets.Write("prefabs/TestFlowerBare.json",
+               {{"name", "TestFlowerBare"}, {"components", {{{"type", "FlowerController"}}}}});
   assets.Write("prefabs/TestFlowerStill.json",
-               {{"name", "TestFlowerStill"},
-                {"components", {{{"type", "BoxCollider"}, {"size", {0.2, 0.5, 0.2}}}}}});
+               {{"name", "TestFlowerStill"}, {"components", {{{"type", "BoxCollider"}, {"size", {0.2, 0.5, 0.2}}}}}});
   assets.Write("prefabs/TestFlowerSecondWish.json",
                {{"prefab", "FlowerBase"}, {"name", "TestFlowerSecondWish"}, {"tag", "CorrectFlower"}});
-  assets.Write("tables/PickFlowerStageMaster.json",
-               {{"type", "Velmora.Game.PickFlower.StageMaster"},
-                {"stages",
-                 {{{"flowers", {"FlowerPinkGold", "FlowerBlue"}}},
-                  {{"flowers", {"FlowerPinkGold", "TestFlowerBare"}}},
-                  {{"flowers", {"FlowerPinkGold", "TestFlowerStill"}}},
-                  {{"flowers", {"FlowerPinkGold", "TestFlowerSecondWish"}}},
-                  {{"flowers", {"FlowerBlue", "FlowerRed"}}},
-                  {{"flowers", nlohmann::json::array()}},
-                  {{"flowers", {"FlowerPinkGold"}}}}}});
+  assets.Write("tables/PickFlowerStageMaster.json", {{"type", "Velmora.Game.PickFlower.StageMaster"},
+                                                     {"stages",
+                                                      {{{"flowers", {"FlowerPinkGold", "FlowerBlue"}}},
+                                                       {{"flowers", {"FlowerPinkGold", "TestFlowerBare"}}},
+                                                       {{"flowers", {"FlowerPinkGold", "TestFlowerStill"}}},
+                                                       {{"flowers", {"FlowerPinkGold", "TestFlowerSecondWish"}}},
+                                                       {{"flowers", {"FlowerBlue", "FlowerRed"}}},
+                                                       {{"flowers", nlohmann::json::array()}},
+                                                       {{"flowers", {"FlowerPinkGold"}}}}}});
   assets.Use();
   const std::string all = ValidationProblems();
   Engine::AssetDatabase::Initialize({Engine::AssetDatabase::DefaultRoot()});

@@ -180,7 +180,7 @@ struct FramingCase {
   int height;
   Vector3 min;
   Vector3 max;
-  float frameHeight;  // what the camera must show vertically
+  float frameHeight;          // what the camera must show vertically
   float topMargin = 0.0F;     // canvas units kept clear at the top
   float bottomMargin = 0.0F;  // and at the bottom
   std::optional<float> y;     // the camera's height, when not the stage's middle
@@ -212,10 +212,24 @@ const std::vector<FramingCase> kFramings = {
     {"AWideScreenFramesASquareishStageByItsHeight", 1920, 1080, {-5, 0, 0}, {5, 8, 0}, 8.0F},
     // 1280 x 720 shows the canvas at 0.375 px a unit: 112.5 px kept at the top, 180 at the bottom, so the
     // stage's 8 fill 427.5 of the 720 px and its middle sits 33.75 px above the screen's.
-    {"MarginsShrinkTheStageIntoTheBandBetweenThem", 1280, 720, {-5, 0, 0}, {5, 8, 0}, 8.0F * 720.0F / 427.5F, 300, 480,
+    {"MarginsShrinkTheStageIntoTheBandBetweenThem",
+     1280,
+     720,
+     {-5, 0, 0},
+     {5, 8, 0},
+     8.0F * 720.0F / 427.5F,
+     300,
+     480,
      4.0F - (33.75F / 720.0F) * (8.0F * 720.0F / 427.5F)},
     // On a taller phone the width still frames the stage when the band is tall enough.
-    {"ATallPhoneKeepsAWideStageFramedByItsWidth", 540, 1170, {-5, 0, 0}, {5, 4, 0}, 10.0F / (540.0F / 1170.0F), 300, 480,
+    {"ATallPhoneKeepsAWideStageFramedByItsWidth",
+     540,
+     1170,
+     {-5, 0, 0},
+     {5, 4, 0},
+     10.0F / (540.0F / 1170.0F),
+     300,
+     480,
      2.0F - ((240.0F - 150.0F) / 2.0F / 1170.0F) * (10.0F / (540.0F / 1170.0F))},
 };
 

@@ -14,10 +14,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/level/StageSolution.h"
-#include "game/tables/LevelStages.h"
 #include "game/characters/ModelController.h"
-#include "game/save/SaveData.h"
+#include "game/level/StageSolution.h"
 #include "game/minigames/pin/Bodyguard.h"
 #include "game/minigames/pin/Pin.h"
 #include "game/minigames/pin/PinScene.h"
@@ -25,6 +23,8 @@
 #include "game/minigames/pin/Stage.h"
 #include "game/minigames/pin/StageMaster.h"
 #include "game/minigames/pin/VIP.h"
+#include "game/save/SaveData.h"
+#include "game/tables/LevelStages.h"
 #include "tests/common/TempAssets.h"
 
 namespace Velmora::Tests {
@@ -204,31 +204,34 @@ TEST(PinSkinTest, TheCoupleOnAStageWearsTheSkinsThePlayerChose) {
     SaveData::SetBoySkin("boy_03");
     SaveData::SetGirlSkin("girl_04");
   };
-  LookAt(1, [&](Engine::World& world, int frame) {
-    if (frame != 4) return;
-    looked = true;
-    struct Worn {
-      SkinController* holder;
-      CharacterPhysics* physics;
-      const char* skin;
-    };
-    auto* scene = world.FindObjectOfType<PinScene>();
-    ASSERT_NE(scene, nullptr);
-    Bodyguard* boy = scene->GetBodyguard();
-    VIP* girl = scene->GetVIP();
-    ASSERT_NE(boy, nullptr);
-    ASSERT_NE(girl, nullptr);
-    for (const Worn& worn : {Worn{boy->m_SkinController.Get(), boy->m_CharacterPhysics.Get(), "boy_03"},
-                             Worn{girl->m_SkinController.Get(), girl->m_CharacterPhysics.Get(), "girl_04"}}) {
-      ASSERT_NE(worn.holder, nullptr) << worn.skin;
-      ASSERT_NE(worn.holder->modelCtrl.Get(), nullptr) << worn.skin;
-      Engine::GameObject* model = worn.holder->modelCtrl->GetModel();
-      ASSERT_NE(model, nullptr) << worn.skin;
-      EXPECT_EQ(model->Name(), worn.skin);
-      EXPECT_TRUE(worn.holder->IsLoaded()) << worn.skin;
-      EXPECT_EQ(worn.physics->m_Animator.Get(), model->GetComponentInChildren<Engine::Animator>(true)) << worn.skin;
-    }
-  }, dress);
+  LookAt(
+      1,
+      [&](Engine::World& world, int frame) {
+        if (frame != 4) return;
+        looked = true;
+        struct Worn {
+          SkinController* holder;
+          CharacterPhysics* physics;
+          const char* skin;
+        };
+        auto* scene = world.FindObjectOfType<PinScene>();
+        ASSERT_NE(scene, nullptr);
+        Bodyguard* boy = scene->GetBodyguard();
+        VIP* girl = scene->GetVIP();
+        ASSERT_NE(boy, nullptr);
+        ASSERT_NE(girl, nullptr);
+        for (const Worn& worn : {Worn{boy->m_SkinController.Get(), boy->m_CharacterPhysics.Get(), "boy_03"},
+                                 Worn{girl->m_SkinController.Get(), girl->m_CharacterPhysics.Get(), "girl_04"}}) {
+          ASSERT_NE(worn.holder, nullptr) << worn.skin;
+          ASSERT_NE(worn.holder->modelCtrl.Get(), nullptr) << worn.skin;
+          Engine::GameObject* model = worn.holder->modelCtrl->GetModel();
+          ASSERT_NE(model, nullptr) << worn.skin;
+          EXPECT_EQ(model->Name(), worn.skin);
+          EXPECT_TRUE(worn.holder->IsLoaded()) << worn.skin;
+          EXPECT_EQ(worn.physics->m_Animator.Get(), model->GetComponentInChildren<Engine::Animator>(true)) << worn.skin;
+        }
+      },
+      dress);
   EXPECT_TRUE(looked);
 }
 

@@ -31,10 +31,11 @@ TEST(PourShelfTest, BottlesStandSpaceApartInACentredRow) {
     int count;
     std::vector<float> xs;
   };
-  for (const Case& c : {Case{1, {0.0F}}, Case{2, {-0.5F, 0.5F}}, Case{3, {-1.0F, 0.0F, 1.0F}},
-                        Case{4, {-1.5F, -0.5F, 0.5F, 1.5F}}})
+  for (const Case& c :
+       {Case{1, {0.0F}}, Case{2, {-0.5F, 0.5F}}, Case{3, {-1.0F, 0.0F, 1.0F}}, Case{4, {-1.5F, -0.5F, 0.5F, 1.5F}}})
     for (int i = 0; i < c.count; ++i)
-      EXPECT_FLOAT_EQ(PourDrinksScene::ShelfX(i, c.count, 1.0F), c.xs[static_cast<size_t>(i)]) << i << " of " << c.count;
+      EXPECT_FLOAT_EQ(PourDrinksScene::ShelfX(i, c.count, 1.0F), c.xs[static_cast<size_t>(i)])
+          << i << " of " << c.count;
 }
 
 TEST(PourShelfTest, HintsAreForStageOnesFirstPlayOnly) {
@@ -166,8 +167,8 @@ TEST(PourDrinksSceneTest, LiquidFlowsOnlyOnceTheTiltHasPlayed) {
     steps.push_back(Release());
     steps.push_back(Wait(0.5F));
     const Play play = PlayLine(1, steps, 0.0F);
-    EXPECT_EQ(play.Last().particles > 0, c.pours) << "held " << c.heldFrames << " frames, " << play.Last().particles
-                                                  << " particles";
+    EXPECT_EQ(play.Last().particles > 0, c.pours)
+        << "held " << c.heldFrames << " frames, " << play.Last().particles << " particles";
     EXPECT_FALSE(play.Last().pouring) << "letting go stops the stream";
   }
 }

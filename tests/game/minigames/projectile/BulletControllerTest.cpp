@@ -154,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 0, 0},
                   kFrame,
                   {0, 1, 0}},
-        SteerCase{"AMoveWithoutAPressSteersNothing", {{K::Move, {100, 100}}, {K::Move, {200, 100}}}, {0, 0, 0}, kFrame,
+        SteerCase{"AMoveWithoutAPressSteersNothing",
+                  {{K::Move, {100, 100}}, {K::Move, {200, 100}}},
+                  {0, 0, 0},
+                  kFrame,
                   {0, 0, 0}},
         SteerCase{"LongerFramesSteerTheSameStep", Swipe({100, 100}, {-2, 0}, 4), {0, 0, 0}, 1.0F / 30.0F, {-4, 0, 0}},
         // Yawed a quarter turn to the right, its own right is the world's back.
@@ -257,37 +260,40 @@ TEST_P(BulletOutcomeTest, TheFirstThingMetDecidesAndNothingAfterItCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BulletOutcomeTest,
-    ::testing::Values(
-        OutcomeCase{"AWallBeforeTheLipsIsAMiss", 2.0F,
-                    [](Engine::World& w) {
-                      MakeBox(w, "Wall", {0, 0, 1}, {2, 2, 0.1F});
-                      Lips(w, 2);
-                    },
-                    {},
-                    {"Wall"}},
-        OutcomeCase{"TheLipsBeforeAWallAreAHit", 2.0F,
-                    [](Engine::World& w) {
-                      Lips(w, 1);
-                      MakeBox(w, "Wall", {0, 0, 2}, {2, 2, 0.1F});
-                    },
-                    {"Lips"},
-                    {}},
-        // 1.5 units a frame: one step passes the lips and the wall; the nearer counts.
-        OutcomeCase{"BothInOneStepTheNearerCounts", 90.0F,
-                    [](Engine::World& w) {
-                      MakeBox(w, "Wall", {0, 0, 4.4F}, {2, 2, 0.05F});
-                      Lips(w, 3.6F);
-                    },
-                    {"Lips"},
-                    {}},
-        OutcomeCase{"BothInOneStepAWallNearerIsAMiss", 90.0F,
-                    [](Engine::World& w) {
-                      Lips(w, 4.4F);
-                      MakeBox(w, "Wall", {0, 0, 3.6F}, {2, 2, 0.05F});
-                    },
-                    {},
-                    {"Wall"}},
-        OutcomeCase{"NothingOnThePathNothingHappens", 2.0F, [](Engine::World&) {}, {}, {}}),
+    ::testing::Values(OutcomeCase{"AWallBeforeTheLipsIsAMiss",
+                                  2.0F,
+                                  [](Engine::World& w) {
+                                    MakeBox(w, "Wall", {0, 0, 1}, {2, 2, 0.1F});
+                                    Lips(w, 2);
+                                  },
+                                  {},
+                                  {"Wall"}},
+                      OutcomeCase{"TheLipsBeforeAWallAreAHit",
+                                  2.0F,
+                                  [](Engine::World& w) {
+                                    Lips(w, 1);
+                                    MakeBox(w, "Wall", {0, 0, 2}, {2, 2, 0.1F});
+                                  },
+                                  {"Lips"},
+                                  {}},
+                      // 1.5 units a frame: one step passes the lips and the wall; the nearer counts.
+                      OutcomeCase{"BothInOneStepTheNearerCounts",
+                                  90.0F,
+                                  [](Engine::World& w) {
+                                    MakeBox(w, "Wall", {0, 0, 4.4F}, {2, 2, 0.05F});
+                                    Lips(w, 3.6F);
+                                  },
+                                  {"Lips"},
+                                  {}},
+                      OutcomeCase{"BothInOneStepAWallNearerIsAMiss",
+                                  90.0F,
+                                  [](Engine::World& w) {
+                                    Lips(w, 4.4F);
+                                    MakeBox(w, "Wall", {0, 0, 3.6F}, {2, 2, 0.05F});
+                                  },
+                                  {},
+                                  {"Wall"}},
+                      OutcomeCase{"NothingOnThePathNothingHappens", 2.0F, [](Engine::World&) {}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BulletOutcomeTest, AMissOnAReachableTargetTellsItAndDropsNothing) {

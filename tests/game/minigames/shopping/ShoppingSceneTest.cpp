@@ -103,12 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"NoCandidateKeepsHerSkin", "girl_02", {"girl_02"}, {"girl_02"}, "girl_01", {"girl_02"}},
         TargetCase{"OnlyHerOwnSkinLeft", "girl_01", {"girl_01"}, {}, "girl_01", {"girl_01"}},
         // An unknown name or a boy's skin would take her model away (and be saved as hers).
-        TargetCase{"UnknownOrBoySkinsSkipped",
-                   "girl_99",
-                   {"girl_99", "boy_02", "girl_04"},
-                   {},
-                   "girl_01",
-                   {"girl_04"}},
+        TargetCase{"UnknownOrBoySkinsSkipped", "girl_99", {"girl_99", "boy_02", "girl_04"}, {}, "girl_01", {"girl_04"}},
         TargetCase{"UnknownOrBoySkinsOnlyFallBackToOwnedGirls",
                    "boy_02",
                    {"boy_02", "girl_99"},
@@ -122,9 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 Json Wait(float seconds) { return {{"do", "wait"}, {"seconds", seconds}}; }
 Json Tap(const std::string& object) { return {{"do", "tap"}, {"object", object}}; }
 Json UntilAnswers() {
-  return {{"do", "waitUntil"},
-          {"until", {{"expect", "active"}, {"object", "Canvas/Answers/Answer1"}}},
-          {"timeout", 20}};
+  return {
+      {"do", "waitUntil"}, {"until", {{"expect", "active"}, {"object", "Canvas/Answers/Answer1"}}}, {"timeout", 20}};
 }
 
 App::StagePlayReport Play(int stage, Json steps, StageEnding ending,
@@ -244,20 +238,20 @@ TEST_P(ShoppingPickTest, MarksTheRightAnswerWhateverThePickAndEndsOnItsTime) {
   std::optional<float> picked, ended;
   std::vector<bool> good(3), bad(3), interactable(3, true);
   const std::string chosen = "Canvas/Answers/Answer" + std::to_string(c.pick + 1);
-  const auto report = Play(
-      1, Json::array({UntilAnswers(), Tap(chosen), Wait(4.0F)}), c.right ? StageEnding::Clear : StageEnding::GameOver,
-      [&](World& world, ShoppingScene& s) {
-        if (!picked && s.IsDecided()) {
-          picked = Now(world);
-          for (size_t j = 0; j < 3; ++j) {
-            good[j] = s.selectButtons[j]->good->ActiveSelf();
-            bad[j] = s.selectButtons[j]->bad->ActiveSelf();
-            interactable[j] = s.selectButtons[j]->button->IsInteractable();
-          }
-        }
-        const bool over = c.right ? Active(world, "Interface/Result") : Active(world, "Interface/GameOver");
-        if (picked && !ended && over) ended = Now(world);
-      });
+  const auto report = Play(1, Json::array({UntilAnswers(), Tap(chosen), Wait(4.0F)}),
+                           c.right ? StageEnding::Clear : StageEnding::GameOver, [&](World& world, ShoppingScene& s) {
+                             if (!picked && s.IsDecided()) {
+                               picked = Now(world);
+                               for (size_t j = 0; j < 3; ++j) {
+                                 good[j] = s.selectButtons[j]->good->ActiveSelf();
+                                 bad[j] = s.selectButtons[j]->bad->ActiveSelf();
+                                 interactable[j] = s.selectButtons[j]->button->IsInteractable();
+                               }
+                             }
+                             const bool over =
+                                 c.right ? Active(world, "Interface/Result") : Active(world, "Interface/GameOver");
+                             if (picked && !ended && over) ended = Now(world);
+                           });
   EXPECT_THAT(report.problems, ::testing::IsEmpty());
   ASSERT_TRUE(picked && ended);
   EXPECT_THAT(good, ::testing::ElementsAre(true, false, false));
@@ -315,11 +309,10 @@ TEST(ShoppingSkipTest, ASkipAfterThePickOrASecondSkipChangesNothing) {
 // A row with fewer answers than buttons leaves the spare buttons hidden (it never reads past its answers).
 TEST(ShoppingRevealTest, ButtonsWithoutAnAnswerStayHidden) {
   TempAssets assets;
-  assets.Write("tables/ShoppingStageMaster.json",
-               {{"type", "Velmora.Game.Shopping.StageMaster"},
-                {"stages", {{{"skinName", "girl_05"},
-                             {"messages", {"SHOPPING_01_A", "SHOPPING_01_B"}},
-                             {"correctIndex", 1}}}}});
+  assets.Write(
+      "tables/ShoppingStageMaster.json",
+      {{"type", "Velmora.Game.Shopping.StageMaster"},
+       {"stages", {{{"skinName", "girl_05"}, {"messages", {"SHOPPING_01_A", "SHOPPING_01_B"}}, {"correctIndex", 1}}}}});
   assets.Use();
   std::vector<bool> shown;
   std::vector<std::string> labels;
@@ -379,8 +372,8 @@ OfferPlay PlayOffer(bool right, Json more, const std::function<void(World&, Shop
   OfferPlay play;
   ResultDriver driver;
   int frame = 0;
-  Json steps = Json::array({UntilAnswers(), Tap(right ? "Canvas/Answers/Answer1" : "Canvas/Answers/Answer3"),
-                            Wait(5.0F)});
+  Json steps =
+      Json::array({UntilAnswers(), Tap(right ? "Canvas/Answers/Answer1" : "Canvas/Answers/Answer3"), Wait(5.0F)});
   for (const Json& step : more) steps.push_back(step);
   play.report = Play(
       1, steps, right ? StageEnding::Clear : StageEnding::GameOver,
@@ -443,25 +436,28 @@ TEST(ShoppingOfferTest, ANewOutfitIsOfferedOverTheResultAndNoThanksComesAFrameLa
 
 TEST(ShoppingOfferTest, AClaimedOutfitBecomesHersAtOnceAndTheClaimedPanelFinishes) {
   std::vector<std::string> girlSkinAfterClaim;
-  const OfferPlay play = PlayOffer(
-      true, Json::array({Wait(0.1F), Click("Canvas/ClothesClaim/Claim"), Wait(0.3F), Click("Canvas/ClothesClaimed"),
-                         Wait(0.1F)}),
-      [&](World&, ShoppingScene& s, OfferPlay& p) {
-        if (p.claimed && girlSkinAfterClaim.empty()) {
-          girlSkinAfterClaim.push_back(SaveData::GirlSkin());
-          EXPECT_TRUE(SaveData::IsUnlockedSkin("girl_05"));
-          EXPECT_TRUE(s.confetti->ActiveInHierarchy());
-          EXPECT_FALSE(s.clothesClaimUI->ActiveInHierarchy());
-          EXPECT_TRUE(p.finishes.empty()) << "the claimed panel waits for a tap";
-        }
-      });
+  const OfferPlay play = PlayOffer(true,
+                                   Json::array({Wait(0.1F), Click("Canvas/ClothesClaim/Claim"), Wait(0.3F),
+                                                Click("Canvas/ClothesClaimed"), Wait(0.1F)}),
+                                   [&](World&, ShoppingScene& s, OfferPlay& p) {
+                                     if (p.claimed && girlSkinAfterClaim.empty()) {
+                                       girlSkinAfterClaim.push_back(SaveData::GirlSkin());
+                                       EXPECT_TRUE(SaveData::IsUnlockedSkin("girl_05"));
+                                       EXPECT_TRUE(s.confetti->ActiveInHierarchy());
+                                       EXPECT_FALSE(s.clothesClaimUI->ActiveInHierarchy());
+                                       EXPECT_TRUE(p.finishes.empty()) << "the claimed panel waits for a tap";
+                                     }
+                                   });
   EXPECT_THAT(girlSkinAfterClaim, ::testing::ElementsAre("girl_05"));
   EXPECT_THAT(play.finishes, ::testing::ElementsAre(true));
 }
 
 TEST(ShoppingOfferTest, AClaimWhoseVideoFailsLeavesTheOfferOpen) {
-  const OfferPlay play = PlayOffer(true, Json::array({{{"do", "sdk"}, {"outcome", "failure"}, {"position", "skin_mfzs"}},
-                                                      Wait(0.1F), Click("Canvas/ClothesClaim/Claim"), Wait(0.5F)}));
+  const OfferPlay play =
+      PlayOffer(true, Json::array({{{"do", "sdk"}, {"outcome", "failure"}, {"position", "skin_mfzs"}},
+                                   Wait(0.1F),
+                                   Click("Canvas/ClothesClaim/Claim"),
+                                   Wait(0.5F)}));
   EXPECT_TRUE(play.offered);
   EXPECT_FALSE(play.claimed);
   EXPECT_FALSE(play.owns);

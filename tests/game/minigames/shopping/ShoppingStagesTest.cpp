@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/ShippedStages.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/level/StageSolution.h"
 #include "game/minigames/shopping/StageMaster.h"
 #include "game/tables/LevelStages.h"
 #include "game/tables/SkinMasterPack.h"
+#include "tests/common/ShippedStages.h"
 
 namespace Velmora::Tests {
 namespace {

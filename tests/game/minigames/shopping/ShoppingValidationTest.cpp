@@ -48,8 +48,7 @@ TEST(ShoppingValidationTest, NamesEveryRowThatCannotBePlayedAsWritten) {
             std::string::npos)
       << all;
   EXPECT_NE(all.find("field 'stages[5].correctIndex'"), std::string::npos) << all;
-  EXPECT_NE(all.find("field 'stages[6].messages[1]': 'NO_SUCH_TEXT' is not a key of the text table"),
-            std::string::npos)
+  EXPECT_NE(all.find("field 'stages[6].messages[1]': 'NO_SUCH_TEXT' is not a key of the text table"), std::string::npos)
       << all;
 }
 

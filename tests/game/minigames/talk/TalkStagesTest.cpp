@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "tests/common/ShippedStages.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/level/StageSolution.h"
 #include "game/minigames/talk/StageMaster.h"
+#include "tests/common/ShippedStages.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -24,8 +24,7 @@ TEST_P(ShippedTalkStage, TheSolutionClearsItAndEveryLosingLineLosesIt) {
   ExpectLosingLinesLose(*solution);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTalkStage, ::testing::ValuesIn(ShippedStageNumbers("Talk")),
-                         StageTestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTalkStage, ::testing::ValuesIn(ShippedStageNumbers("Talk")), StageTestName);
 
 TEST(TalkStageTable, ShipsAtLeastFiveStages) { EXPECT_GE(ShippedStageNumbers("Talk").size(), 5U); }
 

@@ -174,8 +174,7 @@ TEST(DrivingSceneTest, ACrashKnocksTheCarAwayAndLosesHalfASecondLater) {
         EXPECT_FALSE(std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z)) << game;
       }
       if (crashedAt < 0) return;
-      if (frame == crashedAt + 2)
-        skipShownAfterCrash = scene.skipButton.Get()->GetGameObject().ActiveSelf();
+      if (frame == crashedAt + 2) skipShownAfterCrash = scene.skipButton.Get()->GetGameObject().ActiveSelf();
       if (frame == crashedAt + 3) scene.OnResult(true);  // refused: the crash came first
       if (frame == crashedAt + 10) {
         EXPECT_EQ(car->GetGameObject().Tag(), TagName::Untagged) << game;
@@ -325,8 +324,10 @@ TEST(DrivingSceneTest, TheSquareAdComesAtTheStartOnOppoOnADeclineElsewhereAndNev
     Play play;
     play.scene = "TaxiToPark";
     play.line = Steps(StageEnding::None, Engine::Json::array({Wait(0.3), c.decline ? Decline() : Take(), Wait(0.5)}));
-    play.line.checks = Engine::Json::array(
-        {{{"expect", "event"}, {"type", "sdk"}, {"data", {{"op", "ShowAd"}, {"position", "activity_win"}}}, {"equals", c.ads}}});
+    play.line.checks = Engine::Json::array({{{"expect", "event"},
+                                             {"type", "sdk"},
+                                             {"data", {{"op", "ShowAd"}, {"position", "activity_win"}}},
+                                             {"equals", c.ads}}});
     play.started = [](Engine::World&, DrivingScene& scene) { scene.playerCarCtrl.Get()->maxSpeed = 0.0F; };
     if (c.oppo) play.sdk.emplace_back("ISOPPO", true);
     const App::StagePlayReport report = PlayIt(play);

@@ -69,8 +69,8 @@ TEST_P(ShippedDrivingStage, TheDrivingRuleClearsItAtTwentySeeds) {
   const auto& [scene, stage] = GetParam();
   for (unsigned long long seed = 1; seed <= 20; ++seed) {
     const App::StagePlayReport report = DriveByRule(scene, stage, seed);
-    EXPECT_EQ(report.ending, StageEnding::Clear) << scene << " " << stage << " seed " << seed << ": "
-                                                 << report.Describe();
+    EXPECT_EQ(report.ending, StageEnding::Clear)
+        << scene << " " << stage << " seed " << seed << ": " << report.Describe();
   }
   if (const char* out = std::getenv("VELMORA_DRIVING_LINES"); out != nullptr) {
     auto solution = SolutionOf(GetParam());
@@ -83,8 +83,9 @@ TEST_P(ShippedDrivingStage, TheDrivingRuleClearsItAtTwentySeeds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedDrivingStage, ::testing::ValuesIn(ShippedStageList()),
-                         [](const auto& info) { return info.param.first + "Stage" + std::to_string(info.param.second); });
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedDrivingStage, ::testing::ValuesIn(ShippedStageList()), [](const auto& info) {
+  return info.param.first + "Stage" + std::to_string(info.param.second);
+});
 
 TEST(DrivingStageTableTest, EachGameHoldsAtLeastFourStagesEachWithItsOwnSolution) {
   for (const auto& scene : DrivingScenes()) {

@@ -9,18 +9,18 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/DollyCart.h"
+#include "engine/camera/SmoothPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/minigames/taxi/CarKnock.h"
 #include "game/minigames/taxi/DrivingPlayerCar.h"
-#include "engine/camera/DollyCart.h"
-#include "engine/camera/SmoothPath.h"
 #include "game/minigames/taxi/TaxiEnemyCarController.h"
+#include "game/minigames/taxi/TaxiEnemyCarEmitter.h"
 #include "game/minigames/taxi/TaxiPlayerCarController.h"
 #include "game/minigames/taxi/TaxiScene.h"
-#include "game/minigames/taxi/TaxiEnemyCarEmitter.h"
 #include "game/minigames/taxi/TaxiToParkEnemyCarController.h"
 #include "game/minigames/taxi/TaxiToParkEnemyCarEmitter.h"
 
@@ -57,7 +57,7 @@ Emitter* MakeEmitter(World& world, const std::string& car, Vector2 interval) {
 }
 
 int CarsOf(const DrivingEnemyCarEmitter& emitter) {
-  return static_cast<int>(emitter.GetGameObject().GetComponentsInChildren<DrivingEnemyCar>(true).size()) ;
+  return static_cast<int>(emitter.GetGameObject().GetComponentsInChildren<DrivingEnemyCar>(true).size());
 }
 
 // Taxi's loop ends for good once it finds its emitter off; TaxiToPark's waits on and emits again.
@@ -141,8 +141,8 @@ TEST(DrivingTrafficTest, ACarStandsHalfASecondBehindACarAhead) {
     bool followerOn;
     bool stands;
   };
-  const Case cases[] = {{"Taxi", true, true}, {"Taxi", false, false}, {"TaxiToPark", true, true},
-                        {"TaxiToPark", false, true}};
+  const Case cases[] = {
+      {"Taxi", true, true}, {"Taxi", false, false}, {"TaxiToPark", true, true}, {"TaxiToPark", false, true}};
   for (const Case& c : cases) {
     World world;
     const bool park = std::string(c.game) == "TaxiToPark";
@@ -241,19 +241,16 @@ TEST(DrivingTrafficTest, TheSpeedRuleOfAFrame) {
     float next;
   };
   const Case cases[] = {
-      {0.0F, true, 0.3F},       // + acceleration
-      {12.9F, true, 13.0F},     // up to the top speed
-      {13.0F, true, 13.0F},
-      {10.0F, false, 9.0F},     // × 0.9 when let go
-      {0.0111F, false, 0.0F},   // 0.00999 is below 0.01: standing
-      {0.0112F, false, 0.01008F},
-      {0.0F, false, 0.0F},
+      {0.0F, true, 0.3F},                                // + acceleration
+      {12.9F, true, 13.0F},                              // up to the top speed
+      {13.0F, true, 13.0F},       {10.0F, false, 9.0F},  // × 0.9 when let go
+      {0.0111F, false, 0.0F},                            // 0.00999 is below 0.01: standing
+      {0.0112F, false, 0.01008F}, {0.0F, false, 0.0F},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(DrivingPlayerCar::NextSpeed(c.speed, c.held, 0.3F, 13.0F), c.next, 1e-5F)
         << c.speed << (c.held ? " held" : " let go");
 }
-
 
 // Arrival is the car's place changing to the road's end: once, and never on a road of no length.
 TEST(DrivingTrafficTest, ArrivalNeedsARoadWithAnEndAndComesOnce) {
@@ -272,7 +269,7 @@ TEST(DrivingTrafficTest, ArrivalNeedsARoadWithAnEndAndComesOnce) {
   car->OnArriveAsObservable().Subscribe([&] { ++arrivals; });
   cart->SetPosition(5.0F);  // no road yet: the place changes, there is nothing to arrive at
   Frames(world, 1);
-  cart->SetPath(point);     // a road of no length: the cart brings the place back to 0
+  cart->SetPath(point);  // a road of no length: the cart brings the place back to 0
   Frames(world, 3);
   EXPECT_EQ(arrivals, 0);
   cart->SetPath(road);

@@ -7,10 +7,10 @@
 #include <set>
 #include <vector>
 
-#include "tests/common/ShippedStages.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/level/StageSolution.h"
 #include "game/tables/LevelStages.h"
+#include "tests/common/ShippedStages.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -25,8 +25,7 @@ TEST_P(ShippedUnLockStage, ThePasscodeClearsItAndWrongEntriesNeverDo) {
     EXPECT_NE(report.ending, StageEnding::GameOver) << "the level cannot be lost: " << report.Describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedUnLockStage, ::testing::ValuesIn(ShippedStageNumbers("UnLock")),
-                         StageTestName);
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedUnLockStage, ::testing::ValuesIn(ShippedStageNumbers("UnLock")), StageTestName);
 
 }  // namespace
 }  // namespace Velmora::Tests

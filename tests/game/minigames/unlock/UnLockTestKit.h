@@ -20,8 +20,8 @@
 
 namespace Velmora::Tests::UnLockKit {
 
-using UnLock::UnLockScene;
 using Engine::Json;
+using UnLock::UnLockScene;
 inline constexpr float kFrame = 1.0F / 60.0F;
 
 struct Frame {

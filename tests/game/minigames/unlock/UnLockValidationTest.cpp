@@ -61,13 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenUnlock{"AnEmptyPasscode", [](json& b) { b["passes"][0] = ""; }, {"stage 1 cannot be won", "empty"}},
         BrokenUnlock{"ALetter", [](json& b) { b["passes"][1] = "12a4"; }, {"stage 2 cannot be won", "'a'"}},
-        BrokenUnlock{"LongerThanTheDots", [](json& b) { b["passes"][2] = "1234567"; },
+        BrokenUnlock{"LongerThanTheDots",
+                     [](json& b) { b["passes"][2] = "1234567"; },
                      {"stage 3 cannot be won", "7 digits", "shows 6"}},
-        BrokenUnlock{"FewerTexts", [](json& b) { b["numberTexts"].erase(5); },
-                     {"stage 5 cannot be won", "shows 5"}},
+        BrokenUnlock{"FewerTexts", [](json& b) { b["numberTexts"].erase(5); }, {"stage 5 cannot be won", "shows 5"}},
         BrokenUnlock{"AMissingKey", [](json& b) { b["buttons"].erase(9); }, {"buttons", "found 9"}},
-        BrokenUnlock{"TwoOpenAnimators", [](json& b) { b["openAnimators"].erase(2); },
-                     {"openAnimators", "found 2"}},
+        BrokenUnlock{"TwoOpenAnimators", [](json& b) { b["openAnimators"].erase(2); }, {"openAnimators", "found 2"}},
         BrokenUnlock{"NoPhoneProp", [](json& b) { b.erase("dummyPhone"); }, {"dummyPhone"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -90,8 +89,8 @@ TEST(UnLockValidationTest, TheShippedSceneIsSound) {
 TEST(UnLockValidationTest, AStageWithoutAPasscodeIsReportedAndTakesNoKeys) {
   LogCapture log;
   const UnLockKit::PassesOverride passes({"1357"});
-  const UnLockKit::Play play = UnLockKit::PlayLine(
-      3, UnLockKit::Keys("1357", json::array({UnLockKit::Wait(1.9F)})), 1.0F, {}, &passes);
+  const UnLockKit::Play play =
+      UnLockKit::PlayLine(3, UnLockKit::Keys("1357", json::array({UnLockKit::Wait(1.9F)})), 1.0F, {}, &passes);
   EXPECT_EQ(play.report.ending, StageEnding::None) << play.report.Describe();
   EXPECT_TRUE(log.Contains("no passcode for stage 3")) << ::testing::PrintToString(log.lines);
   ASSERT_FALSE(play.frames.empty());
@@ -107,8 +106,8 @@ TEST(UnLockWiringTest, MissingPartsAreReportedAndThePlayGoesOn) {
     behaviour["openAnimators"].erase(2);
     behaviour["openAnimators"].erase(1);
   });
-  const UnLockKit::Play play = UnLockKit::PlayLine(
-      1, UnLockKit::Keys("13579246", json::array({UnLockKit::Wait(1.9F)})), 2.5F, {}, &broken);
+  const UnLockKit::Play play =
+      UnLockKit::PlayLine(1, UnLockKit::Keys("13579246", json::array({UnLockKit::Wait(1.9F)})), 2.5F, {}, &broken);
   EXPECT_TRUE(log.Contains("longer than the scene shows")) << ::testing::PrintToString(log.lines);
   EXPECT_TRUE(log.Contains("no open animator 1 for 'OpenTrigger'")) << ::testing::PrintToString(log.lines);
   EXPECT_EQ(play.report.ending, StageEnding::Clear) << "the right code still clears: " << play.report.Describe();

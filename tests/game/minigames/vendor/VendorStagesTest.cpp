@@ -7,13 +7,13 @@
 #include <set>
 #include <vector>
 
-#include "tests/common/ShippedStages.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/World.h"
 #include "game/level/StageSolution.h"
 #include "game/minigames/vendor/DrinkButton.h"
 #include "game/minigames/vendor/StageMaster.h"
+#include "tests/common/ShippedStages.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -35,8 +35,7 @@ TEST_P(ShippedVendorStage, TheBlueDrinkClearsItAndEveryOtherDrinkLosesIt) {
   ExpectLosingLinesLose(*solution);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedVendorStage, ::testing::ValuesIn(ShippedStageNumbers("Vendor")),
-                         StageTestName);
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedVendorStage, ::testing::ValuesIn(ShippedStageNumbers("Vendor")), StageTestName);
 
 // The stages grow harder: more buttons each time (two to eight), the blue drink not always in the
 // same place, and from the third stage wrong drinks that repeat.

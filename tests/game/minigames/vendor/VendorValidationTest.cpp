@@ -60,38 +60,39 @@ TEST_P(BrokenVendorStage, IsReportedInTheStagesFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenVendorStage,
-    ::testing::Values(
-        BrokenMachine{"NoBlueDrink",
-                      [](json& s) {
-                        EachDrink(s, [](json&, json& b) {
-                          if (b["canColor"] == "Blue") b["canColor"] = "Green";
-                        });
-                      },
-                      {"canColor", "cannot be won"}},
-        BrokenMachine{"AButtonWithoutACan",
-                      [](json& s) { EachDrink(s, [](json&, json& b) { b.erase("can"); }); },
-                      {"Drink1", "can", "no can to drop"}},
-        BrokenMachine{"ACanWithoutTheGreenPicture",
-                      [](json& s) {
-                        for (auto& child : s["children"])
-                          if (child.contains("children"))
-                            for (auto& grand : child["children"])
-                              if (json* can = Component(grand, "Velmora.Game.Vendor.Can")) can->erase("mainTexture_Green");
-                      },
-                      {"mainTexture_Green", "no picture"}},
-        BrokenMachine{"OneButton",
-                      [](json& s) {
-                        json kept = json::array();
-                        bool first = true;
-                        for (auto& child : s["children"]) {
-                          const bool drink = Component(child, "Velmora.Game.Vendor.DrinkButton") != nullptr;
-                          if (!drink || first) kept.push_back(child);
-                          if (drink) first = false;
-                        }
-                        s["children"] = kept;
-                        EachDrink(s, [](json&, json& b) { b["canColor"] = "Blue"; });
-                      },
-                      {"at least two drink buttons"}}),
+    ::testing::Values(BrokenMachine{"NoBlueDrink",
+                                    [](json& s) {
+                                      EachDrink(s, [](json&, json& b) {
+                                        if (b["canColor"] == "Blue") b["canColor"] = "Green";
+                                      });
+                                    },
+                                    {"canColor", "cannot be won"}},
+                      BrokenMachine{"AButtonWithoutACan",
+                                    [](json& s) { EachDrink(s, [](json&, json& b) { b.erase("can"); }); },
+                                    {"Drink1", "can", "no can to drop"}},
+                      BrokenMachine{"ACanWithoutTheGreenPicture",
+                                    [](json& s) {
+                                      for (auto& child : s["children"])
+                                        if (child.contains("children"))
+                                          for (auto& grand : child["children"])
+                                            if (json* can = Component(grand, "Velmora.Game.Vendor.Can"))
+                                              can->erase("mainTexture_Green");
+                                    },
+                                    {"mainTexture_Green", "no picture"}},
+                      BrokenMachine{"OneButton",
+                                    [](json& s) {
+                                      json kept = json::array();
+                                      bool first = true;
+                                      for (auto& child : s["children"]) {
+                                        const bool drink =
+                                            Component(child, "Velmora.Game.Vendor.DrinkButton") != nullptr;
+                                        if (!drink || first) kept.push_back(child);
+                                        if (drink) first = false;
+                                      }
+                                      s["children"] = kept;
+                                      EachDrink(s, [](json&, json& b) { b["canColor"] = "Blue"; });
+                                    },
+                                    {"at least two drink buttons"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VendorValidationTest, TheShippedStagesAreSound) {
