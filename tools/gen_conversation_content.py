@@ -8,7 +8,10 @@ before every item of a talk.
 
 A script is a list of items: G(...) her turn, one entry per answer of the last choice (a shorter list
 falls back to its first entry), P(...) the boy's choice. An entry is ("中文", "English") or a marker,
-CLEAR or MISS. Every stage has the picks that win it and named picks that lose it.
+CLEAR or MISS. Every stage has the picks that win it and named picks that lose it, written in the
+order the answers are thought of (the winning one usually first); "right" says where each winning pick
+is shown among its answers, so that the right answer is not always the top one. The other answers keep
+their order, and her replies and the losing picks follow the answers to their places.
 
 Usage: tools/gen_conversation_content.py (from the repository root), then
        tools/format_stage_solution.py assets/data/chat/*.json assets/data/talk/*.json
@@ -43,7 +46,7 @@ CHAT = [
          P(("当然记得你！很高兴收到你的消息。", "Of course I remember! So glad you texted."),
            ("哪个女生？我每天认识很多人。", "Which girl? I meet lots of people.")),
          G(CLEAR, MISS)],
-     "solution": [0], "losing": {"which girl": [1]}},
+     "solution": [0], "right": [1], "losing": {"which girl": [1]}},
     {"title": ("早安问候", "Good morning"),
      "script": [
          P(("早安！昨晚睡得好吗？", "Good morning! Did you sleep well?"),
@@ -54,7 +57,7 @@ CHAT = [
            ("今天好无聊，你陪我聊天吧。", "I'm so bored today, keep me company.")),
          G(("好呀！三点见～", "Sure! See you at three~"), MISS),
          G(CLEAR)],
-     "solution": [0, 0], "losing": {"reproach at once": [1], "bored": [2, 1]}},
+     "solution": [0, 0], "right": [2, 0], "losing": {"reproach at once": [1], "bored": [2, 1]}},
     {"title": ("周末计划", "Weekend plans"),
      "script": [
          G(("这个周末你有什么安排吗？", "Any plans for the weekend?")),
@@ -70,7 +73,7 @@ CHAT = [
          G(("好耶！那就说定了！", "Yay! It's a date!"), ("嗯……好吧。", "Hmm... all right."),
            ("你总是让我决定……", "You always make me decide..."), MISS),
          G(CLEAR, MISS, MISS)],
-     "solution": [1, 0], "losing": {"working": [0, 3], "too crowded": [2, 1], "you decide": [0, 2]}},
+     "solution": [1, 0], "right": [0, 2], "losing": {"working": [0, 3], "too crowded": [2, 1], "you decide": [0, 2]}},
     {"title": ("她的猫", "Her cat"),
      "script": [
          G(("我家猫咪今天把我的花瓶打碎了！", "My cat knocked over my vase today!")),
@@ -87,7 +90,7 @@ CHAT = [
          G(("它一定会喜欢你的！", "She'll love you!"), MISS, MISS),
          P(("那这个周六怎么样？", "How about this Saturday?"), ("你定时间吧。", "You pick a time.")),
          G(CLEAR, MISS)],
-     "solution": [0, 0, 0],
+     "solution": [0, 0, 0], "right": [1, 2, 0],
      "losing": {"cats will be cats": [1], "give it away": [2], "allergic": [0, 1], "you pick": [0, 0, 1]}},
     {"title": ("她的生日", "Her birthday"),
      "script": [
@@ -113,7 +116,7 @@ CHAT = [
          P(("好，我来订观景台的位置。", "Great, I'll book a spot at the lookout."),
            ("那有什么好看的？", "What's so great about that?")),
          G(CLEAR, MISS)],
-     "solution": [0, 0, 0, 0],
+     "solution": [0, 0, 0, 0], "right": [3, 1, 0, 1],
      "losing": {"just oh": [2], "expensive bag": [0, 2], "not the gift": [1, 3], "what's so great": [0, 1, 1, 1]}},
     {"title": ("第一次约会之后", "After the first date"),
      "script": [
@@ -148,7 +151,7 @@ CHAT = [
            ("看情况吧。", "We'll see."),
            ("等你回来再说。", "Let's talk when you're back.")),
          G(CLEAR, MISS, MISS)],
-     "solution": [0, 0, 0, 0, 0],
+     "solution": [0, 0, 0, 0, 0], "right": [2, 1, 0, 3, 1],
      "losing": {"drinking": [2], "good night": [1], "didn't notice": [0, 1, 2], "presents": [0, 0, 0, 3],
                 "we'll see": [0, 1, 0, 1, 1]}},
 ]
@@ -159,7 +162,7 @@ TALK = [
          G(("这家店的蛋糕很好吃，你尝尝？", "The cake here is lovely. Want to try?")),
          P(("好啊，你推荐哪个？", "Sure, which one do you recommend?"), ("我不吃甜的。", "I don't eat sweets.")),
          G(CLEAR, MISS)],
-     "solution": [0], "losing": {"no sweets": [1]}},
+     "solution": [0], "right": [1], "losing": {"no sweets": [1]}},
     {"background": "TalkSet02",
      "script": [
          P(("今天天气真好，适合野餐。", "Lovely day for a picnic."),
@@ -168,7 +171,7 @@ TALK = [
          G(("是呀，我做了三明治！", "It is! I made sandwiches!"), MISS, ("带了，我做了三明治。", "I did, I made sandwiches.")),
          P(("哇，你手艺真好！", "Wow, you're a great cook!"), ("有点咸。", "A bit salty.")),
          G(CLEAR, MISS)],
-     "solution": [0, 0], "losing": {"too hot": [1], "salty": [2, 1]}},
+     "solution": [0, 0], "right": [2, 1], "losing": {"too hot": [1], "salty": [2, 1]}},
     {"background": "TalkSet03",
      "script": [
          G(("这家餐厅好浪漫。", "This restaurant is so romantic.")),
@@ -185,7 +188,7 @@ TALK = [
          G(("那我要这个！", "Then I'll have this one!"), ("好呀，听你的。", "Okay, you decide."), MISS, MISS),
          P(("干杯，为了今晚。", "Cheers, to tonight."), ("快点吃，我一会儿还有事。", "Eat up, I have somewhere to be.")),
          G(CLEAR, MISS)],
-     "solution": [0, 0, 0], "losing": {"the ex": [1], "cheapest": [0, 2], "in a hurry": [2, 1, 1]}},
+     "solution": [0, 0, 0], "right": [1, 3, 0], "losing": {"the ex": [1], "cheapest": [0, 2], "in a hurry": [2, 1, 1]}},
     {"background": "TalkSet04",
      "script": [
          G(("海风好舒服。", "The sea breeze feels so nice.")),
@@ -207,7 +210,7 @@ TALK = [
          G(("今天是我最开心的一天。", "Today's been my happiest day."), MISS, MISS, MISS),
          P(("我也是，以后每个周末都陪你。", "Mine too. I'll spend every weekend with you."), ("嗯，回去吧。", "Mm, let's head back.")),
          G(CLEAR, MISS)],
-     "solution": [0, 0, 0, 0],
+     "solution": [0, 0, 0, 0], "right": [1, 0, 2, 1],
      "losing": {"so what": [1, 2], "childish": [0, 1, 1], "seafood": [0, 0, 3], "head back": [1, 1, 0, 1]}},
     {"background": "TalkSet05",
      "script": [
@@ -234,7 +237,7 @@ TALK = [
            ("不了，我得回去了。", "No, I should get going."),
            ("你做什么我都爱吃。", "I'll love whatever you make.")),
          G(CLEAR, MISS, MISS, CLEAR)],
-     "solution": [0, 0, 0, 0, 0],
+     "solution": [0, 0, 0, 0, 0], "right": [2, 1, 3, 0, 2],
      "losing": {"a mess": [1], "finish them": [0, 0, 3], "film": [2, 1, 2, 1], "takeaway": [0, 1, 1, 0, 1],
                 "go home": [0, 0, 0, 0, 2]}},
 ]
@@ -242,6 +245,37 @@ TALK = [
 
 def pick_entry(entries, select):
     return entries[select] if select < len(entries) else entries[0]
+
+
+def placed(data):
+    """The stage with each choice's winning answer moved to its "right" place: her replies after a choice
+    and every pick (winning and losing) follow the answers they belong to."""
+    script, orders = [], []
+    order = None
+    for kind, entries in data["script"]:
+        if kind == "player":
+            k = len(orders)
+            win, at = data["solution"][k], data["right"][k]
+            assert 0 <= at < len(entries), (data, k)
+            order = [j for j in range(len(entries)) if j != win]
+            order.insert(at, win)  # order[shown place] = answer as written
+            orders.append(order)
+            script.append((kind, [entries[j] for j in order]))
+        elif order is not None:
+            replies = [pick_entry(entries, j) for j in order]
+            # A shorter list falls back to its first entry: drop the tail that says the same.
+            while len(replies) > 1 and replies[-1] == replies[0]:
+                replies.pop()
+            script.append((kind, replies))
+        else:
+            script.append((kind, entries))
+    assert len(orders) == len(data["solution"]) == len(data["right"]), data
+
+    def moved(picks):
+        return [orders[k].index(p) for k, p in enumerate(picks)]
+
+    return dict(data, script=script, solution=moved(data["solution"]),
+                losing={name: moved(picks) for name, picks in data["losing"].items()})
 
 
 def play(script, picks, pace):
@@ -332,24 +366,28 @@ def update_text_table(rows):
     path = os.path.join(ROOT, "tables", "LocalizeTextMaster.json")
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines()
+    ours = [i for i, l in enumerate(lines) if re.match(r'\s*\{"key": "(CHAT|TALK)_', l)]
     keep = [l for l in lines if not re.match(r'\s*\{"key": "(CHAT|TALK)_', l)]
     # The rows end before the closing "  ]" and "}".
     end = max(i for i, l in enumerate(keep) if l.strip() == "]")
-    body = keep[:end]
-    if body[-1].rstrip().endswith("}") and not body[-1].rstrip().endswith(","):
-        body[-1] = body[-1].rstrip() + ","
+    # Our rows go back where they were (the other games' rows keep their places), else at the end.
+    at = ours[0] if ours else end
+    for i in range(len(keep[:end])):
+        if keep[i].rstrip().endswith("}") and not keep[i].rstrip().endswith(","):
+            keep[i] = keep[i].rstrip() + ","
     added = [f"    {json.dumps(r, ensure_ascii=False, separators=(', ', ': '))}," for r in rows]
-    added[-1] = added[-1].rstrip(",")
+    body = keep[:at] + added + keep[at:end]
+    body[-1] = body[-1].rstrip().rstrip(",")
     writing(path)
     with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(body + added + keep[end:]) + "\n")
+        f.write("\n".join(body + keep[end:]) + "\n")
     json.load(open(path, encoding="utf-8"))
 
 
 def main():
     rows = [{"key": k, "texts": [en, "", zh]} for k, en, zh in FIXED_TEXTS]
     chat_stages = []
-    for n, data in enumerate(CHAT, start=1):
+    for n, data in enumerate(map(placed, CHAT), start=1):
         title_key = f"CHAT_{n:02d}_TITLE"
         rows.append({"key": title_key, "texts": [data["title"][1], "", data["title"][0]]})
         stage_rows, keyed = key_rows("CHAT", n, data)
@@ -358,7 +396,7 @@ def main():
         write_json(f"data/chat/ChatStage{n:02d}Solution.json",
                    solution("Chat", n, data["script"], data, "Canvas/Phone/Screen/Answers"))
     talk_stages = []
-    for n, data in enumerate(TALK, start=1):
+    for n, data in enumerate(map(placed, TALK), start=1):
         stage_rows, keyed = key_rows("TALK", n, data)
         rows += stage_rows
         talk_stages.append({"background": data["background"], "messages": keyed})
