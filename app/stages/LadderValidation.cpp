@@ -2,8 +2,9 @@
 // level sequence of the pack: each level's stage has a solution, each stage of
 // every mini-game is played somewhere in each sequence, the relation table
 // lasts the whole sequence (one relation level a first date's worth of levels)
-// with a title for every relation level it shows, and every fake-reward row
-// belongs to a mini-game the sequence plays. The level rows themselves (scene,
+// with a title for every relation level it shows, the gift gauge hands the
+// last gift skin over late in the sequence, and every fake-reward row belongs
+// to a mini-game the sequence plays. The level rows themselves (scene,
 // stage inside its table) are checked with the flow's tables.
 #include "app/stages/LadderValidation.h"
 
@@ -17,11 +18,14 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/SceneRegistry.h"
 #include "game/common/SceneNames.h"
+#include "game/flow/GiftManager.h"
 #include "game/level/StageSolution.h"
 #include "game/tables/FakeRewardMaster.h"
+#include "game/tables/GiftMaster.h"
 #include "game/tables/LevelMaster.h"
 #include "game/tables/LevelStages.h"
 #include "game/tables/RelationMaster.h"
+#include "game/tables/SkinMasterPack.h"
 #include "game/text/LocalizeTextMaster.h"
 
 namespace Velmora::App {
@@ -86,6 +90,30 @@ void CheckRelationsLast(LoadReport& report, const LevelMaster& master, size_t m,
                             m, reached, master.Max(), step, relations.Max(), relations.Max() * step)});
 }
 
+// The gifts last the ladder: a player who claims every gift receives the last gift skin in the last
+// third of the sequence, and before its end. (A declined gift comes round again later.)
+void CheckGiftsSpread(LoadReport& report, const LevelMaster& master, size_t m) {
+  const auto skins = SkinMasterPack::Get();
+  int gifts = 0;
+  for (const auto& skin : skins->All())
+    if (skin.IsGift()) ++gifts;
+  const int levels = master.Max();
+  if (gifts == 0 || levels == 0) return;
+  int last = 0;
+  for (int received = 0; received < gifts; ++received) {
+    const int fill = GiftMaster::LevelsToFill(GiftManager::GiftGaugeAdditionFor(received));
+    if (fill == 0) return;  // the gift table's own check names the gain
+    last += fill;
+  }
+  const int earliest = levels - levels / 3 + 1;
+  if (last >= earliest && last <= levels) return;
+  report.Add({FileOf(GiftMaster::AssetName), "", GiftMaster::AssetName, "giftGaugeAdditions",
+              fmt::format("the level sequence {} has {} levels, and a player who claims every gift receives the "
+                          "last of the {} gift skins at level {}: its gains should hand it over between level {} and "
+                          "the sequence's end",
+                          m, levels, gifts, last, earliest)});
+}
+
 void CheckRelationTitles(LoadReport& report, const RelationMaster& relations) {
   auto texts = Quietly<LocalizeTextMaster>(LocalizeTextMaster::AssetName);
   if (!texts) return;
@@ -126,6 +154,7 @@ void CheckLadder(LoadReport& report) {
   for (size_t m = 0; m < pack->masters.size(); ++m) {
     CheckSequenceStages(report, pack->masters[m], m);
     if (relations) CheckRelationsLast(report, pack->masters[m], m, *relations);
+    CheckGiftsSpread(report, pack->masters[m], m);
   }
   if (relations) CheckRelationTitles(report, *relations);
   CheckFakeRewardScenes(report, *pack);

@@ -1,12 +1,14 @@
 #include "game/flow/GiftManager.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
 #include "game/common/StartupOrder.h"
 #include "game/save/SaveData.h"
+#include "game/tables/GiftMaster.h"
 #include "game/tables/SkinMasterPack.h"
 
 namespace Velmora {
@@ -59,9 +61,15 @@ void GiftManager::IncreaseGiftGauge() {
   SaveData::SetGiftGauge(GiftGauge() + GetGiftGaugeAddition());
 }
 
-float GiftManager::GetGiftGaugeAddition() {
-  const int last = static_cast<int>(GiftGaugeAdditions.size()) - 1;
-  return GiftGaugeAdditions[static_cast<size_t>(std::clamp(SaveData::GiftGetCount(), 0, last))];
+float GiftManager::GetGiftGaugeAddition() { return GiftGaugeAdditionFor(SaveData::GiftGetCount()); }
+
+float GiftManager::GiftGaugeAdditionFor(int received) {
+  const auto table = GiftMaster::Instance();
+  const std::span<const float> gains = table->giftGaugeAdditions.empty()
+                                           ? std::span<const float>(GiftGaugeAdditions)
+                                           : std::span<const float>(table->giftGaugeAdditions);
+  const int last = static_cast<int>(gains.size()) - 1;
+  return gains[static_cast<size_t>(std::clamp(received, 0, last))];
 }
 
 void GiftManager::ReceiveGift() {

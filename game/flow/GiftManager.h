@@ -14,7 +14,8 @@ namespace Velmora {
 
 class GiftManager {
  public:
-  // Gauge gain per cleared level by gifts received so far (4 levels, 4, 5, 5, then 6).
+  // Gauge gain per cleared level by gifts received so far (4 levels, 4, 5, 5, then 6), when the
+  // gift table (GiftMaster) gives none; the shipped table paces the gifts over the whole ladder.
   static constexpr std::array<float, 5> GiftGaugeAdditions = {0.25F, 0.25F, 0.2F, 0.2F, 0.1667F};
 
   static float GiftGauge();
@@ -30,7 +31,10 @@ class GiftManager {
   static void Initialize();
   // Adds this level's gain. Without a gift the gauge does not move.
   static void IncreaseGiftGauge();
+  // The gift table's gain for the gifts received so far (the last one past its end).
   static float GetGiftGaugeAddition();
+  // The gain once `received` gifts have been received (clamped into the table).
+  static float GiftGaugeAdditionFor(int received);
   // Unlocks and equips the current gift skin, counts it, empties the gauge,
   // chooses the next gift, then saves it all at once. Nothing without a gift.
   static void ReceiveGift();

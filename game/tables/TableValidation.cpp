@@ -1,6 +1,7 @@
 // Content checks of the flow tables for `velmora validate`: every level row
 // names an existing level scene and a stage its scene has, relation and fake-reward
-// rows are complete, and no fake-reward row is hidden behind an earlier one.
+// rows are complete, no fake-reward row is hidden behind an earlier one, and
+// every gain of the gift gauge fills it.
 #include <set>
 
 #include "engine/assets/AssetDatabase.h"
@@ -9,6 +10,7 @@
 #include "game/common/SceneNames.h"
 #include "game/tables/AppConst.h"
 #include "game/tables/FakeRewardMaster.h"
+#include "game/tables/GiftMaster.h"
 #include "game/tables/LevelMaster.h"
 #include "game/tables/LevelStages.h"
 #include "game/tables/RelationMaster.h"
@@ -114,6 +116,22 @@ void CheckFakeRewards(LoadReport& report) {
   }
 }
 
+void CheckGifts(LoadReport& report) {
+  auto table = LoadForCheck<GiftMaster>(GiftMaster::AssetName, report);
+  if (!table) return;
+  const char* name = GiftMaster::AssetName;
+  if (table->giftGaugeAdditions.empty())
+    Problem(report, name, "giftGaugeAdditions", "the table needs the gauge's gain for a first gift at least");
+  for (size_t i = 0; i < table->giftGaugeAdditions.size(); ++i) {
+    const float gain = table->giftGaugeAdditions[i];
+    const std::string path = "giftGaugeAdditions[" + std::to_string(i) + "]";
+    if (!(gain > 0.0F && gain <= 1.0F))
+      Problem(report, name, path, "a gain is more than 0 and at most 1 (a full gauge), not " + std::to_string(gain));
+    else if (GiftMaster::LevelsToFill(gain) == 0)
+      Problem(report, name, path, "the gain " + std::to_string(gain) + " is too small to ever fill the gauge");
+  }
+}
+
 void CheckAppConst(LoadReport& report) {
   auto table = LoadForCheck<AppConst>(AppConst::AssetName, report);
   if (table && table->appleID.empty()) Problem(report, AppConst::AssetName, "appleID", "the store identifier is empty");
@@ -126,4 +144,5 @@ void CheckAppConst(LoadReport& report) {
 VELMORA_REGISTER_VALIDATION("flow.levels", Velmora::CheckLevels)
 VELMORA_REGISTER_VALIDATION("flow.relations", Velmora::CheckRelations)
 VELMORA_REGISTER_VALIDATION("flow.fake_rewards", Velmora::CheckFakeRewards)
+VELMORA_REGISTER_VALIDATION("flow.gifts", Velmora::CheckGifts)
 VELMORA_REGISTER_VALIDATION("flow.app_const", Velmora::CheckAppConst)

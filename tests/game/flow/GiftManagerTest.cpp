@@ -6,6 +6,7 @@
 #include "game/flow/GiftManager.h"
 #include "game/save/DataSerializer.h"
 #include "game/save/SaveData.h"
+#include "game/tables/GiftMaster.h"
 #include "tests/common/SaveSandbox.h"
 #include "tests/game/meta/SkinTables.h"
 
@@ -14,10 +15,24 @@ namespace {
 
 class GiftManagerTest : public ::testing::Test {
  protected:
-  // Gifts in order A, B, C (boy, girl, boy), all locked; and the defaults.
+  // Gifts in order A, B, C (boy, girl, boy), all locked; and the defaults. The gift table's gains
+  // give 4, 4, 5, 5 and then 6 levels to a gift.
   void UseGifts() {
+    UseGains({0.25F, 0.25F, 0.2F, 0.2F, 0.1667F});
     UseSkinTable(assets,
                  {{"boy_01"}, {"girl_01"}, {"boy_A", 1}, {"girl_B", 2}, {"boy_C", 3}, {"boy_shop", 0, false, 200}});
+  }
+  void UseGains(const std::vector<float>& gains) {
+    assets.Write("tables/GiftMaster.json", {{"type", "GiftMaster"}, {"giftGaugeAdditions", gains}});
+  }
+  // Cleared levels until the gauge is full (20 at most).
+  static int LevelsToFill() {
+    int levels = 0;
+    while (GiftManager::GiftGauge() < 1.0F && levels < 20) {
+      GiftManager::IncreaseGiftGauge();
+      ++levels;
+    }
+    return levels;
   }
   SaveSandbox sandbox;
   TempAssets assets;
@@ -37,14 +52,46 @@ TEST_F(GiftManagerTest, TheGaugeFillsInFourFourFiveFiveThenSixLevels) {
     sandbox.Reopen();
     SaveData::SetGiftGetCount(c.received);
     EXPECT_EQ(GiftManager::GetGiftGaugeAddition(), c.gain);
-    int levels = 0;
-    while (GiftManager::GiftGauge() < 1.0F && levels < 20) {
-      GiftManager::IncreaseGiftGauge();
-      ++levels;
-    }
-    EXPECT_EQ(levels, c.levels);
+    EXPECT_EQ(LevelsToFill(), c.levels);
     EXPECT_EQ(GiftManager::GiftGauge(), 1.0F) << "the store keeps the gauge at 1 at most";
   }
+}
+
+TEST_F(GiftManagerTest, TheGainsComeFromTheGiftTableAndTheLastOneHoldsPastItsEnd) {
+  struct Case {
+    const char* name;
+    std::vector<float> gains;
+    int received;
+    float gain;
+    int levels;
+  };
+  const std::vector<Case> cases = {
+      {"the first gift", {0.5F, 0.125F}, 0, 0.5F, 2},
+      {"the second gift", {0.5F, 0.125F}, 1, 0.125F, 8},
+      {"past the table's end", {0.5F, 0.125F}, 6, 0.125F, 8},
+      {"a table without gains: the built-in pace", {}, 4, 0.1667F, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseGains(c.gains);
+    UseSkinTable(assets, {{"boy_01"}, {"girl_01"}, {"boy_A", 1}});
+    sandbox.Reopen();
+    SaveData::SetGiftGetCount(c.received);
+    EXPECT_EQ(GiftManager::GetGiftGaugeAddition(), c.gain);
+    EXPECT_EQ(LevelsToFill(), c.levels);
+  }
+}
+
+TEST(GiftMasterTest, LevelsToFillAddsUpInSinglePrecision) {
+  struct Case {
+    float gain;
+    int levels;
+  };
+  // Ten additions of 0.1F pass 1 (kept at 1); eleven of 0.0834F stay under it; a gain too small to
+  // move the gauge off its way to 1 never fills it.
+  const std::vector<Case> cases = {{1.0F, 1},     {0.25F, 4}, {0.2F, 5},  {0.1667F, 6}, {0.1F, 10},
+                                   {0.0834F, 12}, {0.0F, 0},  {-0.5F, 0}, {1e-9F, 0}};
+  for (const Case& c : cases) EXPECT_EQ(GiftMaster::LevelsToFill(c.gain), c.levels) << c.gain;
 }
 
 TEST_F(GiftManagerTest, TheNextGiftComesRoundInGiftOrderSkippingOwnedOnes) {

@@ -196,9 +196,14 @@ TEST(TableValidationTest, BrokenRowsAreNamedByFileAndField) {
       {"FakeRewardMasterPack", "masters[0].data[2].scene", "'Room' is not a level scene"},
       {"FakeRewardMasterPack", "masters[0].data[2].prefab", "a fake-reward row needs the item to show"},
       {"AppConst", "appleID", "the store identifier is empty"},
+      {"GiftMaster", "giftGaugeAdditions[1]", "a gain is more than 0 and at most 1"},
+      {"GiftMaster", "giftGaugeAdditions[2]", "a gain is more than 0 and at most 1"},
+      {"GiftMaster", "giftGaugeAdditions[3]", "is too small to ever fill the gauge"},
   };
-  for (const auto& error : report.Errors())
+  for (const auto& error : report.Errors()) {
     EXPECT_NE(error.field, "masters[0].dates[0].levels[4].stage") << "stage 3 of 3 exists";
+    EXPECT_NE(error.field, "giftGaugeAdditions[0]") << "a quarter a level fills the gauge";
+  }
   for (const Expected& e : expected) {
     bool found = false;
     for (const auto& error : report.Errors())
@@ -217,6 +222,7 @@ TEST(TableValidationTest, EmptyTablesAreProblemsNotSilence) {
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"masters[0].dates", "a level sequence needs at least one date"},
       {"relations", "the table needs at least one relation row"},
+      {"giftGaugeAdditions", "the table needs the gauge's gain for a first gift at least"},
   };
   for (const auto& [field, message] : expected) {
     bool found = false;
