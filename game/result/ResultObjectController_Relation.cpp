@@ -70,6 +70,8 @@ void ResultObjectController_Relation::OnRelationNextClick(bool isShowAds) {
 Task ResultObjectController_Relation::RunSecondStep(bool isShowAds) {
   if (isShowAds) OriginAdsRect::OpenPlaqueAds("level_win");
   if (Graphic* label = relationNextLabel.Get()) label->GetGameObject().SetActive(false);
+  // The boost belongs to the relation step: it goes with the next label (a video it started still pays).
+  if (Button* b = relationRewardButton.Get()) b->GetGameObject().SetActive(false);
   if (GameObject* o = secondPageRoot.Get()) o->SetActive(true);
   if (Animator* a = transitionAnimator.Get()) a->SetTrigger("next_page");
   if (OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds("level_fail");

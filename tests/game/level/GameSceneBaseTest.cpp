@@ -405,6 +405,35 @@ TEST_F(GameSceneBaseTest, TheRelationRewardButtonEntersTheSecondStepWhateverTheA
   EXPECT_TRUE(screen.InSecondStep());
 }
 
+TEST_F(GameSceneBaseTest, TheSecondStepHidesTheNextLabelAndTheBoostHowEverItIsEntered) {
+  for (const bool byLabel : {true, false}) {
+    SCOPED_TRACE(byLabel ? "by the label" : "by the boost");
+    TapLevelScene& level = Play();
+    ResultObjectController_Relation& screen = ClearToResult(level);
+    Seconds(1.1F);
+    ASSERT_TRUE(screen.relationRewardButton->GetGameObject().ActiveInHierarchy());
+    if (byLabel)
+      TapObject(std::string(kScreen) + "/Next");
+    else
+      Get<Engine::Button>(std::string(kScreen) + "/RelationReward").Click();
+    Frames(2);
+    ASSERT_TRUE(screen.InSecondStep());
+    EXPECT_FALSE(screen.relationNextLabel->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(screen.relationRewardButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(screen.secondPageRoot->ActiveInHierarchy());
+  }
+}
+
+TEST_F(GameSceneBaseTest, ABoostVideoWatchedAfterTheSecondStepOpenedStillRaisesTheRelationGauge) {
+  TapLevelScene& level = Play();
+  ClearToResult(level);
+  const float before = SaveData::RelationGauge();
+  Get<Engine::Button>(std::string(kScreen) + "/RelationReward").Click();
+  ASSERT_TRUE(platform.sdk->Complete("level_win_mfzs", AdCompletion{AdResult::Success}));
+  Frames(2);
+  EXPECT_GT(SaveData::RelationGauge(), before);
+}
+
 TEST_F(GameSceneBaseTest, NoGiftSkinLeftHidesTheGiftGaugeAndTheScreenCanStillBeLeft) {
   SaveData::SetGiftSkin("");
   TapLevelScene& level = Play();
