@@ -13,6 +13,7 @@ play=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libgl-dev libegl-dev libgl1-mesa-dri
   libstb-dev libimgui-dev libfreetype-dev libfontconfig-dev fonts-wqy-microhei
+  libharfbuzz-dev libunibreak-dev fonts-symbola
   libbullet-dev nlohmann-json3-dev libfmt-dev libssl-dev libglm-dev libcli11-dev
 )
 test=(

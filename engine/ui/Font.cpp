@@ -2,6 +2,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -38,10 +40,14 @@ GlyphMetrics ApproximateMetrics(char32_t c) {
 
 struct Font::Face {
   FT_Face face = nullptr;
+  // HarfBuzz reads the same face's tables; its scale is the em in font units, so that its
+  // positions do not depend on the size FreeType rasterises at.
+  hb_font_t* shaper = nullptr;
   float unitsPerEm = 1.0F;
   mutable std::unordered_map<char32_t, std::optional<std::uint32_t>> lookups;
   mutable int pixelSize = 0;
   ~Face() {
+    if (shaper != nullptr) hb_font_destroy(shaper);
     if (face != nullptr) FT_Done_Face(face);
   }
 };
@@ -72,6 +78,10 @@ std::unique_ptr<Font> Font::Load(std::string name, const std::string& path, int 
   font->m_face = std::make_unique<Face>();
   font->m_face->face = face;
   font->m_face->unitsPerEm = static_cast<float>(face->units_per_EM);
+  hb_face_t* shaping = hb_ft_face_create_referenced(face);
+  font->m_face->shaper = hb_font_create(shaping);
+  hb_face_destroy(shaping);
+  hb_font_set_scale(font->m_face->shaper, face->units_per_EM, face->units_per_EM);
   const float em = font->m_face->unitsPerEm;
   font->m_ascender = static_cast<float>(face->ascender) / em;
   font->m_descender = static_cast<float>(face->descender) / em;
@@ -126,6 +136,38 @@ const GlyphMetrics& Font::Metrics(std::uint32_t glyph) const {
     slot = m;
   }
   return *slot;
+}
+
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, std::size_t start, std::size_t count) const {
+  std::vector<ShapedGlyph> shaped;
+  count = std::min(count, text.size() - std::min(start, text.size()));
+  if (count == 0) return shaped;
+  if (!m_face) {
+    for (std::size_t i = start; i < start + count; ++i) {
+      const auto glyph = static_cast<std::uint32_t>(text[i]);
+      shaped.push_back({glyph, i, Metrics(glyph).advance, 0.0F, 0.0F});
+    }
+    return shaped;
+  }
+  static_assert(sizeof(char32_t) == sizeof(std::uint32_t));
+  hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
+                      static_cast<unsigned>(start), static_cast<int>(count));
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_guess_segment_properties(buffer);
+  hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+  hb_shape(m_face->shaper, buffer, nullptr, 0);
+  unsigned int length = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &length);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &length);
+  const float em = m_face->unitsPerEm;
+  shaped.reserve(length);
+  for (unsigned int k = 0; k < length; ++k) {
+    shaped.push_back({infos[k].codepoint, infos[k].cluster, static_cast<float>(positions[k].x_advance) / em,
+                      static_cast<float>(positions[k].x_offset) / em, static_cast<float>(positions[k].y_offset) / em});
+  }
+  hb_buffer_destroy(buffer);
+  return shaped;
 }
 
 std::optional<GlyphBitmap> Font::Rasterize(std::uint32_t glyph, int pixelSize) const {

@@ -1,5 +1,6 @@
 // One font face read with FreeType: glyph lookup, scalable glyph metrics for
-// layout and 8-bit coverage rasters for the renderer's glyph atlas.
+// layout, shaping of runs of text through HarfBuzz, and 8-bit coverage rasters
+// for the renderer's glyph atlas.
 //
 // Metrics are unhinted and given in ems (1.0 = the font size), so a text
 // measures the same headless and in a window of any size: layout multiplies
@@ -9,10 +10,12 @@
 // that measures but draws nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +28,16 @@ struct GlyphMetrics {
   float yMin = 0.0F;
   float xMax = 0.0F;
   float yMax = 0.0F;
+};
+
+// A glyph of a shaped run, in ems: `cluster` is the index (in the text given to Shape) of the
+// first character the glyph shows; the offsets move it from its pen position (y up).
+struct ShapedGlyph {
+  std::uint32_t glyph = 0;
+  std::size_t cluster = 0;
+  float advance = 0.0F;
+  float xOffset = 0.0F;
+  float yOffset = 0.0F;
 };
 
 // A glyph rendered at a pixel size: rows top to bottom, one coverage byte per
@@ -67,6 +80,11 @@ class Font {
   // The glyph drawn for a character that no font has (the font's empty box).
   static constexpr std::uint32_t kMissingGlyph = 0;
   const GlyphMetrics& Metrics(std::uint32_t glyph) const;
+  // Shapes the characters text[start, start + count) with HarfBuzz: kerning, ligatures,
+  // marks over their letters, emoji sequences the font joins; joiners and variation selectors
+  // leave no glyph. The rest of `text` is context. The stand-in gives each character its own
+  // glyph and approximate advance.
+  std::vector<ShapedGlyph> Shape(std::u32string_view text, std::size_t start, std::size_t count) const;
   // Coverage raster at `pixelSize` pixels per em; nullopt for the stand-in or a bad glyph.
   std::optional<GlyphBitmap> Rasterize(std::uint32_t glyph, int pixelSize) const;
 

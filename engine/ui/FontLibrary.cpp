@@ -45,8 +45,9 @@ FontSettings FontSettings::Defaults() {
   FontSettings s;
   s.fonts.push_back({"MicroHei", "WenQuanYi Micro Hei", "", 0});
   s.fonts.push_back({"DejaVuSans", "DejaVu Sans", "", 0});
+  s.fonts.push_back({"Symbola", "Symbola", "", 0});
   s.main = "MicroHei";
-  s.fallbacks = {"MicroHei", "DejaVuSans"};
+  s.fallbacks = {"MicroHei", "DejaVuSans", "Symbola"};
   return s;
 }
 

@@ -2,7 +2,8 @@
 // for a glyph. Settings come from the data asset "FontSettings" when the
 // assets hold one, else from the built-in defaults (the same as shipped):
 // the main font is WenQuanYi Micro Hei (face 0 of wqy-microhei.ttc, found
-// through fontconfig), with DejaVu Sans as fallback for symbols it lacks.
+// through fontconfig), with DejaVu Sans as fallback for symbols it lacks and
+// Symbola (fonts-symbola) for the emoji that neither has.
 // The environment variable VELMORA_FONT ("path/to/font.ttc" or
 // "path/to/font.ttc#1" for another face) replaces the main font's file.
 // A font that cannot be found is logged once and skipped; with none at all

@@ -1,12 +1,16 @@
 // Lines and glyph positions of a string set in a font: shared by the UI text
-// and the 3D text. Lines break at "\n" and, when a width is given, wherever
-// the next character would pass it: Chinese (and other wide) text between
-// any two characters, Latin text at spaces, and a word longer than the whole
-// width inside the word. Spaces at a break hang past the edge and do not
-// count in the line's width.
+// and the 3D text. Lines break at "\n" and, when a width is given, where the
+// Unicode line breaking rules allow it (LineBreaks.h) and the next piece would
+// pass the width: Chinese text between any two characters (but no closing
+// punctuation at the start of a line, no opening bracket at its end), Latin
+// text at spaces and after hyphens, an emoji sequence never inside, and a word
+// longer than the whole width inside the word. Spaces at a break hang past the
+// edge and do not count in the line's width.
 //
 // Each character is taken from the first font of the text's font chain that
-// has it (see FontLibrary), so a glyph may come from a fallback font.
+// has it (see FontLibrary), so a glyph may come from a fallback font; the
+// runs of one font (and one script) are shaped by HarfBuzz, which kerns Latin
+// letters and joins what the font joins.
 #pragma once
 
 #include <array>
@@ -47,14 +51,16 @@ struct TextStyle {
 struct LineGlyph {
   const Font* font = nullptr;
   std::uint32_t glyph = 0;
-  char32_t character = 0;
-  float x = 0.0F;  // pen position from the start of the line
+  char32_t character = 0;  // the first character the glyph shows
+  float x = 0.0F;          // pen position from the start of the line (with the shaper's offset)
   float advance = 0.0F;
+  float y = 0.0F;  // the shaper's offset above the baseline (marks over letters)
 };
 
 struct TextLine {
   std::vector<LineGlyph> glyphs;
-  float width = 0.0F;  // without the spaces that hang at its end
+  float width = 0.0F;   // without the spaces that hang at its end
+  std::u32string text;  // the characters of the line (joiners too, which have no glyph)
 };
 
 // A glyph placed in a box. `origin` is the pen position on the baseline in

@@ -132,8 +132,8 @@ TEST_F(FontTest, FontSettingsThatNameUnlistedFontsAreReported) {
   LoadReport report;
   broken.Check("FontSettings.json", report);
   const std::string all = report.ToString();
-  for (const char* expected : {"fonts[2].name", "listed twice", "a family or a file", "fonts[2].face", "main",
-                               "'Title' is not listed", "fallbacks[2]", "'Emoji' is not listed", "FontSettings.json"})
+  for (const char* expected : {"fonts[3].name", "listed twice", "a family or a file", "fonts[3].face", "main",
+                               "'Title' is not listed", "fallbacks[3]", "'Emoji' is not listed", "FontSettings.json"})
     EXPECT_NE(all.find(expected), std::string::npos) << expected << " in " << all;
   EXPECT_EQ(report.Errors().size(), 5U);
 }

@@ -1,5 +1,7 @@
 // Line breaking and placement of text: Chinese breaks between any two
-// characters, Latin at spaces, long words inside; alignment and truncation.
+// characters but keeps its punctuation off the start of a line, Latin at
+// spaces, long words inside, emoji sequences whole; shaping (kerning,
+// ligatures) and the emoji fallback font; alignment and truncation.
 #include <gtest/gtest.h>
 
 #include "engine/ui/FontLibrary.h"
@@ -17,11 +19,7 @@ float Width(const std::string& text) { return TextLayout::Build(text, {"", kSize
 
 std::vector<std::string> LinesOf(const TextLayout& layout) {
   std::vector<std::string> lines;
-  for (const auto& line : layout.Lines()) {
-    std::u32string chars;
-    for (const auto& g : line.glyphs) chars.push_back(g.character);
-    lines.push_back(EncodeUtf8(chars));
-  }
+  for (const auto& line : layout.Lines()) lines.push_back(EncodeUtf8(line.text));
   return lines;
 }
 
@@ -72,6 +70,83 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheRulesAllow) {
       }
     }
   }
+}
+
+// Where the Unicode rules move a break: punctuation, brackets, mixed scripts, long words, emoji.
+TEST_F(TextLayoutTest, LinesBreakByTheUnicodeRules) {
+  const float han = Width("关");
+  const std::vector<WrapCase> cases = {
+      {"a Chinese comma never starts a line: the character before it comes along",
+       "好的，走吧。",
+       han * 2.5F,
+       {"好", "的，", "走", "吧。"}},
+      {"closing punctuation of each kind stays at the end of its line",
+       "真的！好？嗯、对。",
+       han * 2.5F,
+       {"真", "的！", "好？", "嗯、", "对。"}},
+      {"an opening bracket never ends a line", "看（好）的", han * 3.5F, {"看", "（好）", "的"}},
+      {"corner brackets open and close like parentheses", "说「好」了", han * 3.5F, {"说", "「好」", "了"}},
+      {"mixed: an English word inside Chinese stays whole", "点Coins领取", Width("点Coin"), {"点", "Coins", "领取"}},
+      {"mixed: Chinese and English share a line where they fit",
+       "点Coins领取",
+       Width("点Coins领"),
+       {"点Coins领", "取"}},
+      {"a long English word breaks inside only where it must",
+       "extraordinarily",
+       Width("extraord"),
+       {"extraord", "inarily"}},
+      {"a hyphen is a place to break", "well-known", Width("well-kn"), {"well-", "known"}},
+      {"an emoji is a place to break, like an ideograph", "想你💕了", han * 2.5F, {"想你", "💕了"}},
+      {"a couple joined by zero-width joiners never splits",
+       "我们👩‍❤️‍👨",
+       Width("我们👩"),
+       {"我们", "👩‍❤️‍👨"}},
+      {"a skin tone stays with its hand", "好👍🏽", Width("好👍"), {"好", "👍🏽"}},
+  };
+  for (const auto& c : cases) {
+    const TextLayout layout = TextLayout::Build(c.text, {"", kSize, 1.0F}, c.width);
+    EXPECT_EQ(LinesOf(layout), c.lines) << c.name;
+    for (const auto& line : layout.Lines()) {
+      EXPECT_LE(line.width, c.width + 0.02F) << c.name;
+    }
+  }
+}
+
+// HarfBuzz shapes each run: kerning pulls "AV" together, a ligature shows two letters in one
+// glyph (and the line still holds both), and the joiners of an emoji sequence leave no glyph.
+TEST_F(TextLayoutTest, RunsAreShapedWithKerningAndLigatures) {
+  EXPECT_LT(Width("AV"), Width("A") + Width("V") - 1.0F) << "Micro Hei kerns A and V";
+  EXPECT_LT(Width("To"), Width("T") + Width("o") - 0.5F);
+  EXPECT_FLOAT_EQ(Width("Coins"), Width("C") + Width("o") + Width("i") + Width("n") + Width("s")) << "no pair to kern";
+
+  if (FontLibrary::Instance().Find("DejaVuSans") == nullptr) GTEST_SKIP() << "DejaVu Sans is not installed";
+  const TextLayout fi = TextLayout::Build("fi", {"DejaVuSans", kSize, 1.0F}, std::nullopt);
+  ASSERT_EQ(fi.Lines().size(), 1U);
+  EXPECT_EQ(fi.Lines()[0].glyphs.size(), 1U) << "DejaVu Sans has an fi ligature";
+  EXPECT_EQ(fi.Lines()[0].text, U"fi");
+}
+
+// The reminders' emoji come from the fallback emoji font, drawn like any other glyph.
+TEST_F(TextLayoutTest, EmojiTheMainFontLacksComeFromTheEmojiFont) {
+  const Font* emoji = FontLibrary::Instance().Find("Symbola");
+  if (emoji == nullptr) GTEST_SKIP() << "Symbola (fonts-symbola) is not installed";
+  ASSERT_FALSE(FontLibrary::Instance().Main().FindGlyph(U'💕')) << "the test needs emoji the main font lacks";
+  const TextLayout layout = TextLayout::Build("她想你了👩💕", {"", kSize, 1.0F}, std::nullopt);
+  ASSERT_EQ(layout.Lines().size(), 1U);
+  std::u32string fromEmoji;
+  for (const auto& g : layout.Lines()[0].glyphs) {
+    EXPECT_NE(g.glyph, Font::kMissingGlyph) << static_cast<unsigned>(g.character);
+    if (g.font == emoji) fromEmoji.push_back(g.character);
+  }
+  EXPECT_EQ(fromEmoji, U"👩💕");
+  // A joined couple: its joiners and variation selector leave no glyph; its pictures do.
+  const TextLayout couple = TextLayout::Build("👩‍❤️‍👨", {"", kSize, 1.0F}, std::nullopt);
+  ASSERT_EQ(couple.Lines().size(), 1U);
+  for (const auto& g : couple.Lines()[0].glyphs) {
+    EXPECT_EQ(g.font, emoji);
+    EXPECT_NE(g.glyph, Font::kMissingGlyph);
+  }
+  EXPECT_EQ(couple.Lines()[0].text, U"👩‍❤️‍👨");
 }
 
 TEST_F(TextLayoutTest, HangingSpacesDoNotCountInTheWidthAndEmptyTextHasNoLines) {
