@@ -86,6 +86,9 @@ TEST(Install, CPackMakesADebianPackageOfTheGameItsAssetsDesktopEntryAndIcon) {
   EXPECT_NE(depends.out.find("Package: velmora"), std::string::npos) << depends.out;
   EXPECT_NE(depends.out.find("libsdl2"), std::string::npos) << depends.out;
   EXPECT_NE(depends.out.find("fonts-wqy-microhei"), std::string::npos) << depends.out;
+  // The text's shaping and line breaking libraries, and the emoji font the reminders need.
+  for (const char* package : {"libharfbuzz", "libunibreak", "fonts-symbola"})
+    EXPECT_NE(depends.out.find(package), std::string::npos) << package << " in " << depends.out;
 
   // What the package unpacks (as dpkg would put it under /usr) starts and plays.
   const fs::path root = dir.Path() / "root";

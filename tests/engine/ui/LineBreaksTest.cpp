@@ -54,6 +54,26 @@ TEST(LineBreaksTest, BreaksFollowTheUnicodeRules) {
   for (const auto& c : cases) EXPECT_EQ(Marked(c.text), c.marked) << c.name;
 }
 
+// The library stops the program on some classes it has no rules for (it did on flags and
+// U+FFFF): every character of Unicode, alone between letters and in a run of its own kind,
+// gives one entry a character, and the text's end is a place to break.
+TEST(LineBreaksTest, EveryCharacterOfUnicodeIsSafeToBreak) {
+  std::u32string all;
+  std::u32string doubled;
+  for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    all.push_back(U'a');
+    all.push_back(c);
+    doubled.push_back(c);
+    doubled.push_back(c);
+  }
+  for (const std::u32string* text : {&all, &doubled}) {
+    const auto breaks = FindLineBreaks(*text);
+    ASSERT_EQ(breaks.size(), text->size());
+    EXPECT_NE(breaks.back(), LineBreak::None);
+  }
+}
+
 TEST(LineBreaksTest, OneEntryACharacterAndABreakAtTheEnd) {
   EXPECT_TRUE(FindLineBreaks(U"").empty());
   const auto breaks = FindLineBreaks(U"ab");

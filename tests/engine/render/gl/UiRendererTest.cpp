@@ -4,12 +4,14 @@
 // to 16:9, and batching.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/GuideMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -201,6 +203,34 @@ TEST_F(UiRendererTest, GlyphsFromAFallbackFontAreDrawnByTheTextsSubMesh) {
   sub->SetEnabled(false);
   const RenderedFrame hidden = Render();
   EXPECT_EQ(hidden.CountDifferent(low.x, low.y, high.x, high.y, kBackdrop), 0);
+}
+
+// The reminders' emoji, which neither the main font nor the symbol font has, come from the
+// emoji font and are drawn where the layout put them.
+TEST_F(UiRendererTest, TheRemindersEmojiAreDrawnFromTheEmojiFont) {
+  const Font* emoji = FontLibrary::Instance().Find("Symbola");
+  if (emoji == nullptr) GTEST_SKIP() << "Symbola (fonts-symbola) is not installed";
+  const struct {
+    const char* text;
+    char32_t character;
+  } cases[] = {{"她想你了👩", U'👩'}, {"快回来吧💕", U'💕'}};
+  auto* label = GameObject::Find("Canvas/Label")->GetComponent<Text>();
+  for (const auto& c : cases) {
+    label->SetText(c.text);
+    world.Step(1.0F / 60.0F);
+    const auto all = label->AllGlyphs();
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const PlacedGlyph& g) { return g.character == c.character; });
+    ASSERT_NE(found, all.end()) << c.text;
+    EXPECT_EQ(found->font, emoji) << c.text;
+    EXPECT_NE(found->glyph, Font::kMissingGlyph) << c.text;
+    const Matrix4 toWorld = label->GetTransform().LocalToWorldMatrix();
+    const Rect quad = found->Quad();
+    const Vector4 low = toWorld * Vector4(quad.x, quad.y, 0, 1);
+    const Vector4 high = toWorld * Vector4(quad.XMax(), quad.YMax(), 0, 1);
+    const RenderedFrame frame = Render();
+    EXPECT_GT(frame.CountDifferent(low.x, low.y, high.x, high.y, kBackdrop), 40) << c.text;
+  }
 }
 
 TEST_F(UiRendererTest, ScreenOfImagesAndTextsTakesAFewDrawCalls) {
