@@ -1,35 +1,21 @@
 // One physics step with 200 bodies on a floor, and 1,000 ray casts into the same scene.
 #include <benchmark/benchmark.h>
 
+#include "bench/physics/FloorOfBodies.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 
 namespace {
 
+using namespace Velmora;
 using namespace Velmora::Engine;
 
 constexpr float kStep = 0.02F;
 
-// 200 boxes and spheres in a 10 x 20 grid above a floor, settled for a second.
+// The floor of 200 bodies, settled for a second.
 void BuildScene(World& world) {
-  GameObject* floor = world.CreateGameObject("Floor");
-  floor->GetTransform().SetPosition({0, -0.5F, 0});
-  floor->AddComponent<BoxCollider>()->SetSize({60, 1, 60});
-  for (int i = 0; i < 200; ++i) {
-    GameObject* object = world.CreateGameObject("Body");
-    object->GetTransform().SetPosition({static_cast<float>(i % 10) * 1.5F - 7.0F,
-                                        1.0F + static_cast<float>(i / 100) * 1.5F,
-                                        static_cast<float>((i / 10) % 10) * 1.5F - 7.0F});
-    if (i % 2 == 0)
-      object->AddComponent<BoxCollider>();
-    else
-      object->AddComponent<SphereCollider>();
-    object->AddComponent<Rigidbody>();
-  }
+  Bench::BuildFloorOfBodies(world);
   auto& physics = world.GetSystem<PhysicsWorld>();
   for (int i = 0; i < 50; ++i) physics.Simulate(kStep);
 }

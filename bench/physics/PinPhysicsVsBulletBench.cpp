@@ -19,6 +19,7 @@
 
 #include "app/stages/StagePlayer.h"
 #include "bench/common/StagePlayTimings.h"
+#include "bench/physics/FloorOfBodies.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletConversions.h"
@@ -304,20 +305,7 @@ BENCHMARK(PinPhysicsVsBullet)->Arg(13)->Arg(10)->Unit(benchmark::kMillisecond)->
 // The same comparison on 200 boxes and spheres dropped in a grid onto a floor (PhysicsStep200Bodies' scene).
 void PhysicsVsBullet200Bodies(benchmark::State& state) {
   World world;
-  GameObject* floor = world.CreateGameObject("Floor");
-  floor->GetTransform().SetPosition({0, -0.5F, 0});
-  floor->AddComponent<BoxCollider>()->SetSize({60, 1, 60});
-  for (int i = 0; i < 200; ++i) {
-    GameObject* object = world.CreateGameObject("Body");
-    object->GetTransform().SetPosition({static_cast<float>(i % 10) * 1.5F - 7.0F,
-                                        1.0F + static_cast<float>(i / 100) * 1.5F,
-                                        static_cast<float>((i / 10) % 10) * 1.5F - 7.0F});
-    if (i % 2 == 0)
-      object->AddComponent<BoxCollider>();
-    else
-      object->AddComponent<SphereCollider>();
-    object->AddComponent<Rigidbody>();
-  }
+  Bench::BuildFloorOfBodies(world);
   auto& physics = world.GetSystem<PhysicsWorld>();
   constexpr float kStep = 0.02F;
   physics.Simulate(kStep);

@@ -125,7 +125,12 @@ void PhysicsWorld::UpdateContacts() {
   };
 
   // Pairs touching now, in the dispatcher's order; a pair may have several manifolds (compound shapes).
-  impl.queryWorld->performDiscreteCollisionDetection();
+  // Every query object's box is brought up to date where it is placed, so only the pairs and
+  // the narrow phase are left to do.
+  impl.queryWorld->computeOverlappingPairs();
+  impl.queryDispatcher->dispatchAllCollisionPairs(impl.queryWorld->getPairCache(), impl.queryWorld->getDispatchInfo(),
+                                                  impl.queryDispatcher.get());
+  for (auto& [id, record] : impl.colliders) record->placed = false;
   impl.foundRaw.clear();
   impl.pointsRaw.clear();
   btDispatcher* dispatcher = impl.queryWorld->getDispatcher();

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -34,6 +36,11 @@ bool QueryPairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroad
   return m_matrix.Collides(a->collider->GetGameObject().Layer(), b->collider->GetGameObject().Layer());
 }
 
+bool QueryDispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
+  if (!PhysicsWorld::Impl::RecordOf(body0)->placed && !PhysicsWorld::Impl::RecordOf(body1)->placed) return false;
+  return btCollisionDispatcher::needsCollision(body0, body1);
+}
+
 bool DynamicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
   const bool groups = (proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) != 0 &&
                       (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) != 0;
@@ -45,7 +52,7 @@ bool DynamicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBr
 
 PhysicsWorld::Impl::Impl(const LayerCollisionMatrix& matrix) : queryFilter(matrix), dynamicsFilter(matrix) {
   queryConfig = std::make_unique<btDefaultCollisionConfiguration>();
-  queryDispatcher = std::make_unique<btCollisionDispatcher>(queryConfig.get());
+  queryDispatcher = std::make_unique<QueryDispatcher>(queryConfig.get());
   queryBroadphase = std::make_unique<btDbvtBroadphase>();
   queryWorld = std::make_unique<btCollisionWorld>(queryDispatcher.get(), queryBroadphase.get(), queryConfig.get());
   queryWorld->getPairCache()->setOverlapFilterCallback(&queryFilter);
@@ -204,6 +211,7 @@ void AddQueryObject(PhysicsWorld::Impl& impl, ColliderRecord& record) {
   record.queryObject->setActivationState(DISABLE_DEACTIVATION);
   record.queryObject->setWorldTransform(ToBullet(record.geometry.position, record.geometry.rotation));
   impl.queryWorld->addCollisionObject(record.queryObject.get());
+  record.placed = true;
 }
 
 void AddStaticObject(PhysicsWorld::Impl& impl, ColliderRecord& record) {
@@ -240,7 +248,10 @@ void PhysicsWorld::SyncCollider(ColliderRecord& r, bool full) {
   if (!moved && !r.needsRebuild && !impl.attachmentDirty && !(full && layer != r.layer)) return;
 
   BodyRecord* body = r.body;
-  if (moved || impl.attachmentDirty || r.needsRebuild) {
+  // A collider on its body's own object keeps that body while it only moves (a body added,
+  // removed, enabled or disabled marks every attachment to be looked up again).
+  const bool onOwnBody = body != nullptr && &body->rigidbody->GetGameObject() == &collider.GetGameObject();
+  if (impl.attachmentDirty || r.needsRebuild || (moved && !onOwnBody)) {
     Rigidbody* attached = AttachedBody(collider);
     body = attached == nullptr ? nullptr : impl.FindBody(attached->m_physicsId);
   }
@@ -254,8 +265,13 @@ void PhysicsWorld::SyncCollider(ColliderRecord& r, bool full) {
   r.needsRebuild = false;
   if (!refile) {
     const btTransform pose = ToBullet(r.geometry.position, r.geometry.rotation);
-    r.queryObject->setWorldTransform(pose);
-    impl.queryWorld->updateSingleAabb(r.queryObject.get());
+    // Moves below what a sweep counts as a move (a body at rest trembles) leave the query object
+    // where it is, so that its pairs need not be looked at again.
+    if (!SamePose(pose, r.queryObject->getWorldTransform())) {
+      r.queryObject->setWorldTransform(pose);
+      impl.queryWorld->updateSingleAabb(r.queryObject.get());
+      r.placed = true;
+    }
     if (r.staticObject) {
       r.staticObject->setWorldTransform(pose);
       impl.dynamics->updateSingleAabb(r.staticObject.get());
@@ -286,10 +302,10 @@ void PhysicsWorld::SyncBody(BodyRecord& b, bool full) {
     RebuildBody(b);
     return;
   }
-  const btTransform pose = ToBullet(transform.Position(), transform.Rotation());
   const std::uint64_t version = transform.Version();
   if (version != b.version) {
     // Moved by the game: a kinematic body keeps its last pose to measure its own velocity by.
+    const btTransform pose = ToBullet(transform.Position(), transform.Rotation());
     if (rigidbody.IsKinematic())
       b.body->setWorldTransform(pose);
     else
@@ -297,14 +313,16 @@ void PhysicsWorld::SyncBody(BodyRecord& b, bool full) {
     b.version = version;
   }
   if (b.partIds.empty()) return;
-  const btTransform inverse = pose.inverse();
+  std::optional<btTransform> inverse;
   auto* compound = b.direct ? nullptr : static_cast<btCompoundShape*>(b.shape.get());
   bool changed = false;
   for (size_t i = 0; i < b.partIds.size(); ++i) {
     const ColliderRecord* part = impl.FindCollider(b.partIds[i]);
     if (part == nullptr || part->version == b.partVersions[i]) continue;
     b.partVersions[i] = part->version;
-    const btTransform local = inverse * ToBullet(part->geometry.position, part->geometry.rotation);
+    if (part->version == b.writtenVersion) continue;  // carried by the body's own move
+    if (!inverse) inverse = ToBullet(transform.Position(), transform.Rotation()).inverse();
+    const btTransform local = *inverse * ToBullet(part->geometry.position, part->geometry.rotation);
     const btTransform& was =
         compound != nullptr ? compound->getChildTransform(static_cast<int>(i)) : btTransform::getIdentity();
     if (SamePose(local, was)) continue;
@@ -432,6 +450,7 @@ void PhysicsWorld::WriteBackBodies() {
     if (position == transform.Position() && rotation == transform.Rotation()) continue;
     transform.SetPositionAndRotation(position, rotation);
     b->version = transform.Version();
+    b->writtenVersion = b->version;
   }
 }
 

@@ -7,7 +7,9 @@
 // holds every enabled collider as an object of its own, triggers included,
 // placed where its transform is: scene queries run against it, and its
 // contacts, found after each step at the poses the step ended with, are the
-// trigger and collision contacts the behaviours hear about.
+// trigger and collision contacts the behaviours hear about. Only the pairs
+// with a side that was placed again (or filed) since the last step are
+// looked at again; the others keep the contact points they had.
 #pragma once
 
 #include <map>
@@ -38,6 +40,8 @@ struct ColliderRecord {
   bool trigger = false;
   bool needsRebuild = true;
   bool hasStepPose = false;
+  // Placed or filed in the query world since its contacts were last found.
+  bool placed = true;
   btTransform stepPose;  // query pose when the last step ended (sweeps start there)
 };
 
@@ -50,6 +54,9 @@ struct BodyRecord {
   std::vector<std::uint64_t> partIds;
   std::vector<std::uint64_t> partVersions;
   std::uint64_t version = ~0ULL;
+  // The transform's version right after the step wrote the body's pose back. A part whose
+  // version is this one moved with the body and nothing else, so it sits on it where it did.
+  std::uint64_t writtenVersion = ~0ULL;
   int layer = 0;
   bool needsRebuild = true;
   // One part placed at the body's origin is used as the body's shape itself, without a compound.
@@ -101,6 +108,14 @@ class QueryPairFilter final : public btOverlapFilterCallback {
   const LayerCollisionMatrix& m_matrix;
 };
 
+// The query world's narrow phase: a pair neither of whose sides was placed again since the
+// contacts were last found is where it was, and keeps the contact points it has.
+class QueryDispatcher final : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
+};
+
 class DynamicsPairFilter final : public btOverlapFilterCallback {
  public:
   explicit DynamicsPairFilter(const LayerCollisionMatrix& matrix) : m_matrix(matrix) {}
@@ -127,7 +142,7 @@ struct PhysicsWorld::Impl {
 
   // query world
   std::unique_ptr<btDefaultCollisionConfiguration> queryConfig;
-  std::unique_ptr<btCollisionDispatcher> queryDispatcher;
+  std::unique_ptr<QueryDispatcher> queryDispatcher;
   std::unique_ptr<btDbvtBroadphase> queryBroadphase;
   std::unique_ptr<btCollisionWorld> queryWorld;
   QueryPairFilter queryFilter;
