@@ -265,13 +265,9 @@ void PhysicsWorld::SyncCollider(ColliderRecord& r, bool full) {
   r.needsRebuild = false;
   if (!refile) {
     const btTransform pose = ToBullet(r.geometry.position, r.geometry.rotation);
-    // Moves below what a sweep counts as a move (a body at rest trembles) leave the query object
-    // where it is, so that its pairs need not be looked at again.
-    if (!SamePose(pose, r.queryObject->getWorldTransform())) {
-      r.queryObject->setWorldTransform(pose);
-      impl.queryWorld->updateSingleAabb(r.queryObject.get());
-      r.placed = true;
-    }
+    r.queryObject->setWorldTransform(pose);
+    impl.queryWorld->updateSingleAabb(r.queryObject.get());
+    r.placed = true;
     if (r.staticObject) {
       r.staticObject->setWorldTransform(pose);
       impl.dynamics->updateSingleAabb(r.staticObject.get());
