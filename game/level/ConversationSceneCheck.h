@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/assets/LoadReport.h"
-#include "engine/assets/Prefab.h"
 #include "engine/core/World.h"
 #include "game/level/ConversationScene.h"
+#include "game/level/SceneSandbox.h"
 
 namespace Velmora {
 
@@ -21,9 +21,7 @@ int CheckConversationScene(const char* sceneName, const char* typeName, const ch
                            Engine::LoadReport& report,
                            const std::function<void(const Scene&, const RequireField&)>& own) {
   Engine::World sandbox;
-  sandbox.SuspendActivation();
-  Engine::LoadReport building;
-  if (!Engine::BuildSceneFile(sandbox, sceneName, building) || !building.Ok()) return 0;
+  if (!Game::BuildSceneSandbox(sandbox, sceneName)) return 0;
   const auto scenes = sandbox.FindObjectsOfType<Scene>(true);
   if (scenes.size() != 1) {
     report.Add({sceneName, "", typeName, "", std::string("the scene '") + sceneName + "' needs one " + typeName});

@@ -3,9 +3,7 @@
 // manager has the four views (room, furniture, boy, girl), the couple is
 // given, and the room has one anchor for each slot (table, chair, floor,
 // wall) and one for the decorations.
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
@@ -13,6 +11,7 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/level/SceneSandbox.h"
 #include "game/room/FurniturePrefabController.h"
 #include "game/room/InteriorPrefabController.h"
 #include "game/room/RoomScene.h"
@@ -21,16 +20,7 @@ namespace Velmora::Room {
 
 namespace {
 
-using Engine::AssetDatabase;
-using Engine::AssetKind;
 using Engine::LoadReport;
-
-bool MentionsRoomScene(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str().find("\"RoomScene\"") != std::string::npos;
-}
 
 void CheckRoom(const RoomScene& room, const std::string& file, LoadReport& report) {
   const std::string at = room.GetTransform().Path();
@@ -89,12 +79,9 @@ void CheckAnchors(Engine::World& world, const std::string& file, LoadReport& rep
 }
 
 void CheckRoomScenes(LoadReport& report) {
-  for (const auto& asset : AssetDatabase::All()) {
-    if (asset.kind != AssetKind::Scene || !MentionsRoomScene(asset.path)) continue;
+  for (const Engine::AssetInfo& asset : Game::SceneFilesNaming("RoomScene")) {
     Engine::World sandbox;
-    sandbox.SuspendActivation();
-    LoadReport building;
-    if (!Engine::BuildSceneFile(sandbox, asset.name, building) || !building.Ok()) continue;  // reported by the loading
+    if (!Game::BuildSceneSandbox(sandbox, asset.name)) continue;  // reported by the loading
     const std::string file = asset.path.string();
     const auto rooms = sandbox.FindObjectsOfType<RoomScene>(true);
     for (const RoomScene* room : rooms) CheckRoom(*room, file, report);

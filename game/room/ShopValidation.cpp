@@ -15,6 +15,7 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/level/SceneSandbox.h"
 #include "game/room/NotificationIcon.h"
 #include "game/room/SkinShopController.h"
 
@@ -79,10 +80,8 @@ void CheckTemplate(const Engine::PrefabRef& cellTemplate, const char* field, con
   auto prefab = cellTemplate.Get();
   if (!prefab) return;  // the reference itself is reported by the loading
   Engine::World sandbox;
-  sandbox.SuspendActivation();
-  LoadReport building;
-  Engine::GameObject* root = Engine::BuildPrefab(sandbox, *prefab, nullptr, building);
-  if (root == nullptr || !building.Ok()) return;  // the prefab's own check reports it
+  Engine::GameObject* root = Game::BuildPrefabSandbox(sandbox, *prefab);
+  if (root == nullptr) return;  // the prefab's own check reports it
   const Cell* cell = root->GetComponent<Cell>();
   const Where where{shop.report, prefab->File(), "", cellName};
   if (cell == nullptr) {

@@ -6,37 +6,26 @@
 // miss areas), and on every stage, with the stage's parts shown as they are
 // in flight, each ray from the release point over the half-space ahead of it
 // meets a collider, so that no steering can send the projectile off for ever.
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/common/TagName.h"
 #include "game/minigames/can_bee/BeeScene.h"
 #include "game/minigames/can_bee/CanScene.h"
 #include "game/minigames/can_bee/MissAreaController.h"
 #include "game/minigames/can_bee/TrashHoleController.h"
-#include "game/minigames/projectile/ProjectileEnclosure.h"
+#include "game/minigames/projectile/StageSandboxes.h"
 
 namespace Velmora::Game {
 
 namespace {
 
 using namespace Engine;
-
-bool Mentions(const std::filesystem::path& file, const std::string& type) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str().find("\"" + type + "\"") != std::string::npos;
-}
 
 // A trigger-or-solid collider on the object itself, tagged as the target.
 bool IsTaggedTarget(const GameObject& object) {
@@ -60,14 +49,9 @@ void CheckParts(const ThrowingScene& scene, const char* type, const GameObject* 
   require(scene.tapToStartUI, "tapToStartUI");
   require(scene.swipeUI, "swipeUI");
   if (prop == nullptr) problem(propField, "must be set");
-  if (const BulletController* bullet = scene.bulletCtrl.Get()) {
-    if (bullet->GetGameObject().ActiveSelf()) problem("bulletCtrl", "the projectile waits inactive until it is thrown");
-    const Transform* model = bullet->model.Get();
-    const Collider* collider = model != nullptr ? model->GetGameObject().GetComponent<Collider>() : nullptr;
-    const Rigidbody* body = model != nullptr ? model->GetGameObject().GetComponent<Rigidbody>() : nullptr;
-    if (collider == nullptr || !collider->IsTrigger() || body == nullptr || !body->IsKinematic())
-      problem("bulletCtrl", "the projectile's model must carry a trigger collider and a kinematic body");
-  }
+  if (const BulletController* bullet = scene.bulletCtrl.Get())
+    CheckProjectile(*bullet, "the projectile waits inactive until it is thrown",
+                    "the projectile's model must carry a trigger collider and a kinematic body", problem);
   if (const auto* cameras = scene.cameraManager.Get())
     for (int view = ThrowingScene::CoupleCamera; view <= ThrowingScene::FlightCamera; ++view)
       if (cameras->GetVirtualCamera(view) == nullptr)
@@ -101,58 +85,33 @@ std::string BeeStageProblem(const GameObject& stage) {
 template <class Scene>
 void CheckScenes(const char* type, LoadReport& report) {
   constexpr bool isCan = std::is_same_v<Scene, Can::CanScene>;
-  for (const auto& asset : AssetDatabase::All()) {
-    if (asset.kind != AssetKind::Scene || !Mentions(asset.path, type)) continue;
-    const std::string file = asset.path.string();
-    int stages = 0;
-    {
-      World sandbox;
-      sandbox.SuspendActivation();
-      LoadReport building;
-      if (!BuildSceneFile(sandbox, asset.name, building) || !building.Ok()) continue;  // reported by the loading
-      for (const Scene* scene : sandbox.FindObjectsOfType<Scene>(true)) {
-        if constexpr (isCan)
-          CheckParts(*scene, type, scene->colaCan.Get(), "colaCan", file, report);
-        else
-          CheckParts(*scene, type, scene->fork.Get() ? &scene->fork.Get()->GetGameObject() : nullptr, "fork", file,
-                     report);
-        auto master = scene->stageMaster.Get();
-        if (!master || master->Max() == 0) {
-          report.Add({file, scene->GetTransform().Path(), type, "stageMaster", "names no stages"});
-          continue;
-        }
-        stages = master->Max();
-      }
+  auto checkParts = [&](const Scene& scene, const std::string& file) {
+    if constexpr (isCan)
+      CheckParts(scene, type, scene.colaCan.Get(), "colaCan", file, report);
+    else
+      CheckParts(scene, type, scene.fork.Get() ? &scene.fork.Get()->GetGameObject() : nullptr, "fork", file, report);
+  };
+  // Each stage in a fresh copy of the scene, its parts shown as in flight.
+  auto checkStage = [&](World& sandbox, const Scene& scene, int stage, const std::string& file) {
+    auto master = scene.stageMaster.Get();
+    const PrefabRef* row = master ? master->Get(stage) : nullptr;
+    if (row == nullptr) return false;
+    const std::string where = "stage " + std::to_string(stage);
+    auto prefab = row->Get();
+    GameObject* built = prefab ? Instantiate(*prefab) : nullptr;
+    if (built == nullptr) {
+      report.Add({file, scene.GetTransform().Path(), type, "stageMaster",
+                  where + ": the stage '" + row->name + "' cannot be built"});
+      return true;
     }
-    // Each stage in a fresh copy of the scene, its parts shown as in flight.
-    for (int stage = 1; stage <= stages; ++stage) {
-      World sandbox;
-      sandbox.SuspendActivation();
-      LoadReport building;
-      if (!BuildSceneFile(sandbox, asset.name, building) || !building.Ok()) break;
-      const Scene* scene = sandbox.FindObjectOfType<Scene>(true);
-      auto master = scene != nullptr ? scene->stageMaster.Get() : nullptr;
-      const PrefabRef* row = master ? master->Get(stage) : nullptr;
-      if (row == nullptr) break;
-      const std::string where = "stage " + std::to_string(stage);
-      auto prefab = row->Get();
-      GameObject* built = prefab ? Instantiate(*prefab) : nullptr;
-      if (built == nullptr) {
-        report.Add({file, scene->GetTransform().Path(), type, "stageMaster",
-                    where + ": the stage '" + row->name + "' cannot be built"});
-        continue;
-      }
-      const std::string wrong = isCan ? CanStageProblem(*built) : BeeStageProblem(*built);
-      if (!wrong.empty()) report.Add({file, built->GetTransform().Path(), type, where, "the stage " + wrong});
-      const std::vector<Transform*> children = built->GetTransform().Children();
-      for (Transform* child : children) child->GetGameObject().SetActive(true);
-      const BulletController* bullet = scene->bulletCtrl.Get();
-      if (bullet == nullptr) continue;
-      const OpenRays open = FindOpenRays(sandbox, bullet->GetTransform());
-      if (open.count > 0)
-        report.Add({file, bullet->GetTransform().Path(), type, where, open.Describe(isCan ? "can" : "fork")});
-    }
-  }
+    const std::string wrong = isCan ? CanStageProblem(*built) : BeeStageProblem(*built);
+    if (!wrong.empty()) report.Add({file, built->GetTransform().Path(), type, where, "the stage " + wrong});
+    const std::vector<Transform*> children = built->GetTransform().Children();
+    for (Transform* child : children) child->GetGameObject().SetActive(true);
+    ReportOpenRays(sandbox, scene.bulletCtrl.Get(), file, type, stage, isCan ? "can" : "fork", report);
+    return true;
+  };
+  CheckEachStage<Scene>(type, report, checkParts, checkStage);
 }
 
 void CheckThrowingScenes(LoadReport& report) {

@@ -6,8 +6,6 @@
 // probe's goal flag never clears, so every car would freeze).
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
@@ -15,6 +13,7 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/level/SceneSandbox.h"
 #include "game/minigames/exit_parking/ExitParkingBoard.h"
 #include "game/minigames/exit_parking/ExitParkingScene.h"
 #include "game/minigames/exit_parking/ExitParkingSolver.h"
@@ -29,16 +28,7 @@ namespace Velmora::Game::ExitParking {
 
 namespace {
 
-using Engine::AssetDatabase;
-using Engine::AssetKind;
 using Engine::LoadReport;
-
-bool MentionsExitParkingScene(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str().find("\"ExitParkingScene\"") != std::string::npos;
-}
 
 std::string Describe(const ExitParkingBoard& board, const std::vector<ExitParkingSlide>& slides) {
   std::string line;
@@ -120,12 +110,9 @@ void CheckScene(const ExitParkingScene& scene, const std::string& file, Engine::
 }
 
 void CheckExitParkingScenes(LoadReport& report) {
-  for (const auto& asset : AssetDatabase::All()) {
-    if (asset.kind != AssetKind::Scene || !MentionsExitParkingScene(asset.path)) continue;
+  for (const Engine::AssetInfo& asset : SceneFilesNaming("ExitParkingScene")) {
     Engine::World sandbox;
-    sandbox.SuspendActivation();
-    LoadReport building;
-    if (!Engine::BuildSceneFile(sandbox, asset.name, building) || !building.Ok()) continue;  // reported by the loading
+    if (!BuildSceneSandbox(sandbox, asset.name)) continue;  // reported by the loading
     for (const ExitParkingScene* scene : sandbox.FindObjectsOfType<ExitParkingScene>(true))
       CheckScene(*scene, asset.path.string(), sandbox, report);
   }

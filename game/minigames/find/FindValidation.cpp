@@ -3,7 +3,6 @@
 // (a speed above 0, a pause range from x up to y), and every scene holding a
 // FindScene names three tables, has its two close-up cameras and a
 // WanderingPointManager with a point for each passer-by of its busiest stage.
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/level/SceneSandbox.h"
 #include "game/minigames/find/FindGirlController.h"
 #include "game/minigames/find/FindScene.h"
 #include "game/minigames/find/NpcController.h"
@@ -32,22 +32,13 @@ std::string Number(float value) {
   return out.str();
 }
 
-bool MentionsFindScene(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str().find("\"FindScene\"") != std::string::npos;
-}
-
 // The passers-by of one stage template, or -1 when it cannot be built.
 int CheckStage(const Engine::PrefabRef& row, const std::string& table, int stage, LoadReport& report) {
   auto prefab = row.Get();
   if (!prefab) return -1;  // the reference itself is reported by the loading
   Engine::World sandbox;
-  sandbox.SuspendActivation();
-  LoadReport building;
-  Engine::GameObject* root = Engine::BuildPrefab(sandbox, *prefab, nullptr, building);
-  if (root == nullptr || !building.Ok()) return -1;  // the prefab's own check reports it
+  Engine::GameObject* root = BuildPrefabSandbox(sandbox, *prefab);
+  if (root == nullptr) return -1;  // the prefab's own check reports it
   const std::string file = prefab->File();
   const auto girls = root->GetComponentsInChildren<FindGirlController>(true);
   if (girls.size() != 1)
@@ -111,12 +102,9 @@ void CheckFind(LoadReport& report) {
     for (int stage = 1; stage <= master->Max(); ++stage)
       busiest = std::max(busiest, CheckStage(*master->Get(stage), table, stage, report));
   }
-  for (const auto& asset : AssetDatabase::All()) {
-    if (asset.kind != AssetKind::Scene || !MentionsFindScene(asset.path)) continue;
+  for (const Engine::AssetInfo& asset : SceneFilesNaming("FindScene")) {
     Engine::World sandbox;
-    sandbox.SuspendActivation();
-    LoadReport building;
-    if (!Engine::BuildSceneFile(sandbox, asset.name, building) || !building.Ok()) continue;
+    if (!BuildSceneSandbox(sandbox, asset.name)) continue;
     for (const FindScene* scene : sandbox.FindObjectsOfType<FindScene>(true))
       CheckScene(*scene, sandbox, asset.path.string(), busiest, report);
   }

@@ -3,42 +3,21 @@
 // kinematic trigger), every stage row builds, and on every stage each ray
 // from where the kiss is released, over the whole half-space ahead of it,
 // meets a collider, so that no steering can send the kiss off for ever.
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/common/TagName.h"
 #include "game/minigames/kiss/KissScene.h"
-#include "game/minigames/projectile/ProjectileEnclosure.h"
+#include "game/minigames/projectile/StageSandboxes.h"
 
 namespace Velmora::Game::Kiss {
 
 namespace {
 
 using namespace Engine;
-
-bool MentionsKissScene(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str().find("\"KissScene\"") != std::string::npos;
-}
-
-void CheckOpenRays(World& sandbox, const KissScene& scene, int stage, const std::string& file, LoadReport& report) {
-  const BulletController* bullet = scene.bulletCtrl.Get();
-  if (bullet == nullptr) return;
-  // The templates (lips, effects) wait inactive; only what stands in the room counts.
-  const OpenRays open = FindOpenRays(sandbox, bullet->GetTransform());
-  if (open.count > 0)
-    report.Add(
-        {file, bullet->GetTransform().Path(), "KissScene", "stage " + std::to_string(stage), open.Describe("kiss")});
-}
 
 void CheckParts(const KissScene& scene, const std::string& file, LoadReport& report) {
   const std::string at = scene.GetTransform().Path();
@@ -64,61 +43,35 @@ void CheckParts(const KissScene& scene, const std::string& file, LoadReport& rep
       target = target || (c->IsTrigger() && c->GetGameObject().Tag() == TagName::ShootTarget);
     if (!target) problem("girlLip", "the lips need a trigger collider tagged \"ShootTarget\"");
   }
-  if (const BulletController* bullet = scene.bulletCtrl.Get()) {
-    if (bullet->GetGameObject().ActiveSelf()) problem("bulletCtrl", "the kiss waits inactive until it is blown");
-    const Transform* model = bullet->model.Get();
-    const Collider* collider = model != nullptr ? model->GetGameObject().GetComponent<Collider>() : nullptr;
-    const Rigidbody* body = model != nullptr ? model->GetGameObject().GetComponent<Rigidbody>() : nullptr;
-    if (collider == nullptr || !collider->IsTrigger() || body == nullptr || !body->IsKinematic())
-      problem("bulletCtrl", "the kiss's model must carry a trigger collider and a kinematic body");
-  }
+  if (const BulletController* bullet = scene.bulletCtrl.Get())
+    CheckProjectile(*bullet, "the kiss waits inactive until it is blown",
+                    "the kiss's model must carry a trigger collider and a kinematic body", problem);
   if (const auto* cameras = scene.cameraManager.Get())
     if (cameras->GetVirtualCamera(KissScene::KissCamera) == nullptr)
       problem("cameraManager", "the kiss needs two views: the couple (1) and the kiss's own (2)");
 }
 
 void CheckKissScenes(LoadReport& report) {
-  for (const auto& asset : AssetDatabase::All()) {
-    if (asset.kind != AssetKind::Scene || !MentionsKissScene(asset.path)) continue;
-    const std::string file = asset.path.string();
-    int stages = 0;
-    {
-      World sandbox;
-      sandbox.SuspendActivation();
-      LoadReport building;
-      if (!BuildSceneFile(sandbox, asset.name, building) || !building.Ok()) continue;  // reported by the loading
-      for (const KissScene* scene : sandbox.FindObjectsOfType<KissScene>(true)) {
-        CheckParts(*scene, file, report);
-        auto master = scene->stageMaster.Get();
-        if (!master || master->Max() == 0) {
-          report.Add({file, scene->GetTransform().Path(), "KissScene", "stageMaster", "names no stages"});
-          continue;
-        }
-        stages = master->Max();
+  auto checkParts = [&](const KissScene& scene, const std::string& file) { CheckParts(scene, file, report); };
+  // Each stage in a fresh copy of the scene with its obstacles.
+  auto checkStage = [&](World& sandbox, const KissScene& scene, int stage, const std::string& file) {
+    auto master = scene.stageMaster.Get();
+    const StageData* row = master ? master->Get(stage) : nullptr;
+    if (row == nullptr) return false;
+    if (row->obstaclePrefab) {
+      auto prefab = row->obstaclePrefab.Get();
+      if (!prefab || Instantiate(*prefab) == nullptr) {
+        report.Add(
+            {file, scene.GetTransform().Path(), "KissScene", "stageMaster",
+             "stage " + std::to_string(stage) + ": the obstacles '" + row->obstaclePrefab.name + "' cannot be built"});
+        return true;
       }
     }
-    // Each stage in a fresh copy of the scene with its obstacles.
-    for (int stage = 1; stage <= stages; ++stage) {
-      World sandbox;
-      sandbox.SuspendActivation();
-      LoadReport building;
-      if (!BuildSceneFile(sandbox, asset.name, building) || !building.Ok()) break;
-      const KissScene* scene = sandbox.FindObjectOfType<KissScene>(true);
-      auto master = scene != nullptr ? scene->stageMaster.Get() : nullptr;
-      const StageData* row = master ? master->Get(stage) : nullptr;
-      if (row == nullptr) break;
-      if (row->obstaclePrefab) {
-        auto prefab = row->obstaclePrefab.Get();
-        if (!prefab || Instantiate(*prefab) == nullptr) {
-          report.Add({file, scene->GetTransform().Path(), "KissScene", "stageMaster",
-                      "stage " + std::to_string(stage) + ": the obstacles '" + row->obstaclePrefab.name +
-                          "' cannot be built"});
-          continue;
-        }
-      }
-      CheckOpenRays(sandbox, *scene, stage, file, report);
-    }
-  }
+    // The templates (lips, effects) wait inactive; only what stands in the room counts.
+    ReportOpenRays(sandbox, scene.bulletCtrl.Get(), file, "KissScene", stage, "kiss", report);
+    return true;
+  };
+  CheckEachStage<KissScene>("KissScene", report, checkParts, checkStage);
 }
 
 }  // namespace

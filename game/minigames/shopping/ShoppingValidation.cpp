@@ -2,14 +2,13 @@
 // shows a girl skin of the skin table, has an answer for each answer button
 // of the scene, names one of those buttons as the right answer, and its
 // answers are texts of the text table.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Validation.h"
 #include "engine/core/World.h"
+#include "game/level/SceneSandbox.h"
 #include "game/minigames/shopping/ShoppingScene.h"
 #include "game/minigames/shopping/StageMaster.h"
 #include "game/tables/SkinMasterPack.h"
@@ -23,23 +22,13 @@ using Engine::AssetDatabase;
 using Engine::AssetKind;
 using Engine::LoadReport;
 
-bool MentionsShoppingScene(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str().find("\"ShoppingScene\"") != std::string::npos;
-}
-
 // The fewest answer buttons a shopping scene has (3 when no scene is found).
 size_t AnswerButtons(LoadReport& report) {
   size_t fewest = 0;
   bool found = false;
-  for (const auto& asset : AssetDatabase::All()) {
-    if (asset.kind != AssetKind::Scene || !MentionsShoppingScene(asset.path)) continue;
+  for (const Engine::AssetInfo& asset : SceneFilesNaming("ShoppingScene")) {
     Engine::World sandbox;
-    sandbox.SuspendActivation();
-    LoadReport building;
-    if (!Engine::BuildSceneFile(sandbox, asset.name, building) || !building.Ok()) continue;
+    if (!BuildSceneSandbox(sandbox, asset.name)) continue;
     for (const ShoppingScene* scene : sandbox.FindObjectsOfType<ShoppingScene>(true)) {
       size_t buttons = 0;
       for (const auto& button : scene->selectButtons) buttons += button.Get() != nullptr ? 1 : 0;
