@@ -295,14 +295,9 @@ TEST(BeeSceneTest, AStageWithoutABeeIsLoggedAndTheForkStillMeetsAWall) {
 }
 
 TEST(BeeSceneTest, AStageOutsideTheTableIsLoggedAndStageOneIsPlayed) {
-  SaveSandbox sandbox;
-  TempAssets assets;
-  assets.Use();
-  World world;
-  sandbox.PointWorld(world);
-  Engine::LoadReport report;
-  ASSERT_TRUE(Engine::BuildSceneFile(world, "Bee", report)) << report.ToString();
-  BeeScene* scene = world.FindObjectOfType<BeeScene>();
+  BuiltScene<BeeScene> built("Bee");
+  ASSERT_TRUE(built.built) << built.report.ToString();
+  BeeScene* scene = built.scene;
   ASSERT_NE(scene, nullptr);
   LogCapture log;
   scene->Init(0);

@@ -16,8 +16,6 @@
 #include "game/minigames/can_bee/CanScene.h"
 #include "game/save/SaveData.h"
 #include "tests/common/LogCapture.h"
-#include "tests/common/SaveSandbox.h"
-#include "tests/common/TempAssets.h"
 #include "tests/game/minigames/can_bee/ThrowingPlay.h"
 
 namespace Velmora::Tests {
@@ -202,14 +200,9 @@ class CanSwipeHintTable : public ::testing::TestWithParam<HintCase> {};
 
 TEST_P(CanSwipeHintTable, OnlyStageOneOfALevelPlayedForTheFirstTimeCountsAsAFirstPlay) {
   const HintCase& c = GetParam();
-  SaveSandbox sandbox;
-  TempAssets assets;
-  assets.Use();
-  World world;
-  sandbox.PointWorld(world);
-  Engine::LoadReport report;
-  ASSERT_TRUE(Engine::BuildSceneFile(world, "Can", report)) << report.ToString();
-  CanScene* scene = world.FindObjectOfType<CanScene>();
+  BuiltScene<CanScene> built("Can");
+  ASSERT_TRUE(built.built) << built.report.ToString();
+  CanScene* scene = built.scene;
   ASSERT_NE(scene, nullptr);
   SaveData::SetStartLevel(c.startLevel);
   SaveData::SetLevel(c.level);
@@ -373,14 +366,9 @@ TEST(CanSceneTest, ANewSkinWhileHeHoldsTheCanKeepsTheCanAndPutsItInTheNewHand) {
 }
 
 TEST(CanSceneTest, AStageOutsideTheTableIsLoggedAndStageOneIsPlayed) {
-  SaveSandbox sandbox;
-  TempAssets assets;
-  assets.Use();
-  World world;
-  sandbox.PointWorld(world);
-  Engine::LoadReport report;
-  ASSERT_TRUE(Engine::BuildSceneFile(world, "Can", report)) << report.ToString();
-  CanScene* scene = world.FindObjectOfType<CanScene>();
+  BuiltScene<CanScene> built("Can");
+  ASSERT_TRUE(built.built) << built.report.ToString();
+  CanScene* scene = built.scene;
   ASSERT_NE(scene, nullptr);
   LogCapture log;
   scene->Init(99);

@@ -5,86 +5,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <optional>
 #include <string>
 
-#include "app/stages/StagePlayer.h"
-#include "engine/anim/Animator.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/Prefab.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "game/level/StageSolution.h"
 #include "game/minigames/kiss/KissScene.h"
 #include "game/save/SaveData.h"
 #include "tests/common/LogCapture.h"
-#include "tests/common/SaveSandbox.h"
-#include "tests/common/TempAssets.h"
+#include "tests/game/minigames/projectile/ProjectileTestKit.h"
 
 namespace Velmora::Tests {
 namespace {
 
 using namespace Velmora::Game::Kiss;
-using Engine::Json;
-using Engine::World;
+using namespace ProjectileKit;
 
-constexpr float kFrame = 1.0F / 60.0F;
-
-Json Wait(float seconds) { return {{"do", "wait"}, {"seconds", seconds}}; }
-Json Tap(const std::string& object) { return {{"do", "tap"}, {"object", object}}; }
-Json Start() { return Tap("Canvas/TapToStart"); }
-Json Sdk(const std::string& outcome) { return {{"do", "sdk"}, {"outcome", outcome}}; }
-
-struct Play {
-  int stage = 1;
-  Json steps = Json::array();
-  StageEnding ending = StageEnding::Clear;
-  Json checks = Json::array();
-  std::function<void(World&)> started;
-  std::function<void(World&, KissScene&)> look;  // after every frame
+// A play of the kiss scene.
+struct KissPlay : Play<KissScene> {
+  KissPlay() { scene = "Kiss"; }
 };
-
-App::StagePlayReport PlayIt(const Play& play) {
-  Engine::AssetDatabase::Initialize({Engine::AssetDatabase::DefaultRoot()});
-  StageSolution solution;
-  solution.scene = "Kiss";
-  solution.stage = play.stage;
-  solution.settleSeconds = 1.0F;
-  StageLine line;
-  line.ending = play.ending;
-  line.steps = play.steps;
-  line.checks = play.checks;
-  App::StagePlaySettings settings;
-  settings.started = play.started;
-  settings.afterFrame = [&play](World& world) {
-    if (!play.look) return;
-    if (KissScene* scene = world.FindObjectOfType<KissScene>()) play.look(world, *scene);
-  };
-  return App::StagePlayer::Play(solution, line, settings);
-}
-
-Engine::GameObject* Find(World& world, const std::string& path) {
-  for (Engine::GameObject* root : world.RootObjects()) {
-    if (root->Name() == path) return root;
-    const std::string prefix = root->Name() + "/";
-    if (path.rfind(prefix, 0) == 0)
-      if (Engine::Transform* t = root->GetTransform().Find(path.substr(prefix.size()))) return &t->GetGameObject();
-  }
-  return nullptr;
-}
-
-bool Active(World& world, const std::string& path) {
-  Engine::GameObject* o = Find(world, path);
-  return o != nullptr && o->ActiveInHierarchy();
-}
-
-std::string StateOf(const Game::ModelController* character) {
-  const Engine::Animator* animator = character != nullptr ? character->GetAnimator() : nullptr;
-  return animator != nullptr ? animator->GetCurrentStateInfo().name : "";
-}
 
 // A straight shot at her lips (stage 1) and into the block (stage 2).
 Json StraightShot() { return Json::array({Wait(0.3F), Start(), Wait(9.0F)}); }
@@ -93,7 +32,7 @@ Json StraightShot() { return Json::array({Wait(0.3F), Start(), Wait(9.0F)}); }
 
 TEST(KissSceneTest, BeforeTheTapTheKissIsInactiveAndNothingEnds) {
   bool everActive = false;
-  Play play;
+  KissPlay play;
   play.steps = Json::array({Wait(4.0F)});
   play.ending = StageEnding::None;
   play.look = [&](World& world, KissScene&) { everActive = everActive || Active(world, "Kiss"); };
@@ -107,7 +46,7 @@ TEST(KissSceneTest, AHitPausesTwoSecondsThenSheKissesHimAndTheResultFollowsAfter
   std::string boyState, girlState;
   Engine::Color iconColor;
   float iconScale = 1.0F;
-  Play play;
+  KissPlay play;
   play.steps = StraightShot();
   play.look = [&](World& world, KissScene& scene) {
     const float now = Engine::Time::GameTime();
@@ -141,7 +80,7 @@ TEST(KissSceneTest, AHitPausesTwoSecondsThenSheKissesHimAndTheResultFollowsAfter
 TEST(KissSceneTest, AMissPausesTwoSecondsThenShePunchesHimAndHeFallsHalfASecondLater) {
   std::optional<float> miss, panel, knocked;
   std::string girlState;
-  Play play;
+  KissPlay play;
   play.stage = 2;
   play.steps = StraightShot();
   play.ending = StageEnding::GameOver;
@@ -167,7 +106,7 @@ TEST(KissSceneTest, AMissPausesTwoSecondsThenShePunchesHimAndHeFallsHalfASecondL
 
 TEST(KissSceneTest, ARewardedSkipInFlightClearsWithoutThePause) {
   std::optional<float> rewarded, result;
-  Play play;
+  KissPlay play;
   play.stage = 2;  // flown straight, it would hit the block
   play.steps = Json::array({Wait(0.3F), Start(), Wait(1.3F), Tap("Interface/Skip"), Wait(5.0F)});
   play.look = [&](World& world, KissScene& scene) {
@@ -187,7 +126,7 @@ class KissFailedSkipTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(KissFailedSkipTest, TheKissHangsWhileTheAdIsOfferedAndFliesOnAfterIt) {
   bool frozen = false;
-  Play play;
+  KissPlay play;
   play.steps = Json::array({Wait(0.3F), Sdk(GetParam()), Start(), Wait(1.3F), Tap("Interface/Skip"), Wait(6.0F)});
   play.look = [&](World&, KissScene& scene) {
     if (scene.IsRewardTap()) frozen = true;
@@ -207,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, KissFailedSkipTest, ::testing::Values("failur
 
 TEST(KissSceneTest, ASkipRewardedWhileHeTalksClearsAndTheKissIsNeverBlown) {
   bool everActive = false;
-  Play play;
+  KissPlay play;
   play.steps = Json::array({Wait(0.3F), Start(), Wait(0.1F), Tap("Interface/Skip"), Wait(5.0F)});
   play.look = [&](World& world, KissScene&) { everActive = everActive || Active(world, "Kiss"); };
   const auto report = PlayIt(play);
@@ -219,7 +158,7 @@ TEST(KissSceneTest, ASkipRewardedWhileHeTalksClearsAndTheKissIsNeverBlown) {
 
 TEST(KissSceneTest, ARewardAfterTheHitIsIgnored) {
   bool tried = false;
-  Play play;
+  KissPlay play;
   play.steps = StraightShot();
   play.look = [&](World&, KissScene& scene) {
     if (!tried && scene.GetEnding() == KissScene::Ending::Hit) {
@@ -240,7 +179,7 @@ TEST(KissSceneTest, WithoutAHeadHerLipsGoAtHerRootAndTheKissStillFindsThem) {
   LogCapture log;
   bool renamed = false;
   const Engine::Transform* lipsParent = nullptr;
-  Play play;
+  KissPlay play;
   play.steps = StraightShot();
   play.look = [&](World&, KissScene& scene) {
     Game::GirlController* girl = scene.girlCtrl.Get();
@@ -260,14 +199,9 @@ TEST(KissSceneTest, WithoutAHeadHerLipsGoAtHerRootAndTheKissStillFindsThem) {
 }
 
 TEST(KissSceneTest, AStageOutsideTheTableIsLoggedAndStageOneIsPlayed) {
-  SaveSandbox sandbox;
-  TempAssets assets;
-  assets.Use();
-  World world;
-  sandbox.PointWorld(world);
-  Engine::LoadReport report;
-  ASSERT_TRUE(Engine::BuildSceneFile(world, "Kiss", report)) << report.ToString();
-  KissScene* scene = world.FindObjectOfType<KissScene>();
+  BuiltScene<KissScene> kiss("Kiss");
+  ASSERT_TRUE(kiss.built) << kiss.report.ToString();
+  KissScene* scene = kiss.scene;
   ASSERT_NE(scene, nullptr);
   LogCapture log;
   scene->Init(99);
@@ -283,15 +217,10 @@ TEST(KissSceneTest, TheSwipeHintIsForStageOnesFirstPlayOnly) {
     int level;
     bool shown;
   };
-  SaveSandbox sandbox;
-  TempAssets assets;
-  assets.Use();
   for (const Case& c : {Case{1, 4, 5, true}, Case{1, 5, 5, false}, Case{2, 4, 5, false}}) {
-    World world;
-    sandbox.PointWorld(world);
-    Engine::LoadReport report;
-    ASSERT_TRUE(Engine::BuildSceneFile(world, "Kiss", report)) << report.ToString();
-    KissScene* scene = world.FindObjectOfType<KissScene>();
+    BuiltScene<KissScene> kiss("Kiss");
+    ASSERT_TRUE(kiss.built) << kiss.report.ToString();
+    KissScene* scene = kiss.scene;
     ASSERT_NE(scene, nullptr);
     SaveData::SetStartLevel(c.startLevel);
     SaveData::SetLevel(c.level);
@@ -317,7 +246,7 @@ class KissHapticTest : public ::testing::TestWithParam<HapticCase> {};
 TEST_P(KissHapticTest, OneImpactForAnOutcomeOfTheFlightAndNoneForASkip) {
   const HapticCase& c = GetParam();
   LogCapture log;
-  Play play;
+  KissPlay play;
   play.stage = c.stage;
   play.steps =
       c.skip ? Json::array({Wait(0.3F), Start(), Wait(1.3F), Tap("Interface/Skip"), Wait(9.0F)}) : StraightShot();
