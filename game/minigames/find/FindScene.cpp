@@ -14,9 +14,9 @@
 #include "engine/ui/PointerEventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/FaceType.h"
+#include "game/level/BonusOffer.h"
 #include "game/minigames/find/FindGirlController.h"
 #include "game/minigames/find/NpcController.h"
-#include "game/services/AdManager.h"
 #include "game/services/HapticManager.h"
 #include "game/tables/SkinMasterPack.h"
 
@@ -29,25 +29,13 @@ using namespace Velmora::Engine;
 int FindScene::Variant() { return std::clamp(FindTest(), 0, 2); }
 
 void FindScene::Awake() {
-  if (Button* reward = bonusRewardButton.Get()) {
-    reward->OnClickAsObservable()
-        .Subscribe([this] {
-          Ref<FindScene> self = this;
-          AdManager::ShowRewardedAd_BonusLevelReward([self](bool rewarded) {
-            if (self) self->OnCloseBonusReward(rewarded);
-          });
-        })
-        .AddTo(*this);
-  }
-  if (GameObject* noThanks = bonusNoThanksButton.Get()) {
-    OnPointerClickAsObservable(*noThanks)
-        .First()
-        .Subscribe([this] {
-          _isVip = false;
-          StartGameWithBonusState(false);
-        })
-        .AddTo(*this);
-  }
+  ListenToBonusOffer(
+      *this, bonusRewardButton.Get(), bonusNoThanksButton.Get(),
+      [this](bool rewarded) { OnCloseBonusReward(rewarded); },
+      [this] {
+        _isVip = false;
+        StartGameWithBonusState(false);
+      });
   OnClearRewardAsObservable()
       .Where([](bool rewarded) { return rewarded; })
       .Subscribe([this](bool) { RequestClear(); })

@@ -15,8 +15,8 @@
 #include "engine/task/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasViewport.h"
-#include "engine/ui/PointerEventTrigger.h"
 #include "game/common/LayerName.h"
+#include "game/level/BonusOffer.h"
 #include "game/minigames/pin/Bodyguard.h"
 #include "game/minigames/pin/EnemyGun.h"
 #include "game/minigames/pin/EnemyKnife.h"
@@ -24,7 +24,6 @@
 #include "game/minigames/pin/PinPhysicsLayers.h"
 #include "game/minigames/pin/Stage.h"
 #include "game/minigames/pin/VIP.h"
-#include "game/services/AdManager.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Game::Pin::PinScene, "PinScene")
 
@@ -76,25 +75,13 @@ void PinScene::Init(int stageNumber) {
   vip = instance->m_VIP;
   BattleQueue::Instance().Setup(bodyguard.Get(), vip.Get());
 
-  if (Button* reward = bonusRewardButton.Get()) {
-    reward->OnClickAsObservable()
-        .Subscribe([this] {
-          Ref<PinScene> self = this;
-          AdManager::ShowRewardedAd_BonusLevelReward([self](bool rewarded) {
-            if (self) self->OnCloseBonusReward(rewarded);
-          });
-        })
-        .AddTo(*this);
-  }
-  if (GameObject* noThanks = bonusNoThanksButton.Get()) {
-    OnPointerClickAsObservable(*noThanks)
-        .First()
-        .Subscribe([this] {
-          isBonus = false;
-          StartGameWithBonusState(false);
-        })
-        .AddTo(*this);
-  }
+  ListenToBonusOffer(
+      *this, bonusRewardButton.Get(), bonusNoThanksButton.Get(),
+      [this](bool rewarded) { OnCloseBonusReward(rewarded); },
+      [this] {
+        isBonus = false;
+        StartGameWithBonusState(false);
+      });
   instance->ToggleIsBonus(isBonus);
   SetCameraPosition(instance->GetMinPos(), instance->GetMaxPos());
   ChangeState(State::Game);

@@ -10,12 +10,11 @@
 #include "engine/rx/FrameStreams.h"
 #include "engine/task/TaskSystem.h"
 #include "engine/task/Waits.h"
-#include "engine/ui/PointerEventTrigger.h"
+#include "game/level/BonusOffer.h"
 #include "game/minigames/taxi/DrivingEnemyCar.h"
 #include "game/minigames/taxi/DrivingEnemyCarEmitter.h"
 #include "game/result/MoneyBonusObject.h"
 #include "game/save/SaveData.h"
-#include "game/services/AdManager.h"
 #include "game/services/HapticManager.h"
 #include "game/services/OriginAdsRect.h"
 
@@ -28,27 +27,15 @@ constexpr const char* PlaqueAd = "activity_win";
 }
 
 void DrivingScene::Awake() {
-  if (Button* reward = bonusRewardButton.Get()) {
-    reward->OnClickAsObservable()
-        .Subscribe([this] {
-          Ref<DrivingScene> self = this;
-          AdManager::ShowRewardedAd_BonusLevelReward([self](bool rewarded) {
-            if (self) self->OnCloseBonusReward(rewarded);
-          });
-        })
-        .AddTo(*this);
-  }
-  if (GameObject* noThanks = bonusNoThanksButton.Get()) {
-    OnPointerClickAsObservable(*noThanks)
-        .First()
-        .Subscribe([this] {
-          if (m_started) return;
-          _isVip = false;
-          if (m_rules.plaqueAds && !OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds(PlaqueAd);
-          StartGameWithBonusState(false);
-        })
-        .AddTo(*this);
-  }
+  ListenToBonusOffer(
+      *this, bonusRewardButton.Get(), bonusNoThanksButton.Get(),
+      [this](bool rewarded) { OnCloseBonusReward(rewarded); },
+      [this] {
+        if (m_started) return;
+        _isVip = false;
+        if (m_rules.plaqueAds && !OriginAdsRect::isOppo()) OriginAdsRect::OpenPlaqueAds(PlaqueAd);
+        StartGameWithBonusState(false);
+      });
 }
 
 void DrivingScene::Init(int stage) {
