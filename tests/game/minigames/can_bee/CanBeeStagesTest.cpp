@@ -4,15 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/stages/StagePlayer.h"
-#include "engine/assets/AssetDatabase.h"
-#include "game/level/StageSolution.h"
 #include "game/minigames/can_bee/CanBeeStages.h"
-#include "game/tables/LevelStages.h"
+#include "tests/common/ShippedStages.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -26,7 +24,7 @@ constexpr Game kCan{"Can", Velmora::Game::CanStageTable, "Hole"};
 constexpr Game kBee{"Bee", Velmora::Game::BeeStageTable, "Bee"};
 
 int StageCount(const Game& game) {
-  Engine::AssetDatabase::Initialize({Engine::AssetDatabase::DefaultRoot()});
+  UseShippedAssets();
   return Velmora::Game::ThrowingStageCount(game.table).value_or(0);
 }
 
@@ -42,26 +40,25 @@ class ShippedThrowingStage : public ::testing::TestWithParam<std::pair<Game, int
 TEST_P(ShippedThrowingStage, TheSolutionReachesTheTarget) {
   const auto& [game, stage] = GetParam();
   StageCount(game);
-  auto solution = StageSolution::For(game.scene, stage);
-  ASSERT_TRUE(solution) << game.scene << " stage " << stage << " has no solution";
-  const App::StagePlayReport report = App::StagePlayer::Play(*solution, solution->solution);
-  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
+  auto solution = ShippedSolution(game.scene, stage);
+  ASSERT_TRUE(solution);
+  const App::StagePlayReport report = ExpectSolutionClears(*solution);
   EXPECT_EQ(report.facts.value("touched", ""), game.target) << report.Describe();
-  EXPECT_THAT(report.Mismatches(solution->solution), ::testing::IsEmpty()) << report.Describe();
   EXPECT_THAT(report.problems, ::testing::IsEmpty()) << "one ending only";
 }
 
 TEST_P(ShippedThrowingStage, EveryLosingLineMissesTheTarget) {
   const auto& [game, stage] = GetParam();
   StageCount(game);
-  auto solution = StageSolution::For(game.scene, stage);
+  auto solution = ShippedSolution(game.scene, stage);
   ASSERT_TRUE(solution);
   ASSERT_FALSE(solution->losing.empty());
-  for (const StageLine& line : solution->losing) {
-    const App::StagePlayReport report = App::StagePlayer::Play(*solution, line);
-    EXPECT_EQ(report.ending, StageEnding::GameOver) << line.name << ": " << report.Describe();
-    EXPECT_NE(report.facts.value("touched", ""), game.target) << line.name << ": " << report.Describe();
-    EXPECT_THAT(report.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << report.Describe();
+  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesLose(*solution);
+  ASSERT_EQ(reports.size(), solution->losing.size());
+  for (size_t i = 0; i < reports.size(); ++i) {
+    const std::string& name = solution->losing[i].name;
+    EXPECT_EQ(reports[i].ending, StageEnding::GameOver) << name << ": " << reports[i].Describe();
+    EXPECT_NE(reports[i].facts.value("touched", ""), game.target) << name << ": " << reports[i].Describe();
   }
 }
 

@@ -4,47 +4,37 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "app/stages/StagePlayer.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/World.h"
-#include "game/level/StageSolution.h"
 #include "game/minigames/exit_parking/ExitParkingBoard.h"
 #include "game/minigames/exit_parking/ExitParkingScene.h"
 #include "game/minigames/exit_parking/ExitParkingSolver.h"
 #include "game/minigames/exit_parking/ExitParkingStage.h"
 #include "game/tables/LevelStages.h"
+#include "tests/common/ShippedStages.h"
 
 namespace Velmora::Tests {
 namespace {
 
 using namespace Velmora::Game::ExitParking;
-using Engine::AssetDatabase;
-
 constexpr int MinimumPar[] = {1, 1, 4, 7, 10};
 
 std::string StageName(int stage) {
   return (stage < 10 ? "ExitParkingStage0" : "ExitParkingStage") + std::to_string(stage);
 }
 
-std::shared_ptr<const StageSolution> SolutionOf(int stage) {
-  AssetDatabase::Initialize({AssetDatabase::DefaultRoot()});
-  auto solution = StageSolution::For("ExitParking", stage);
-  if (!solution) ADD_FAILURE() << "stage " << stage << " has no solution";
-  return solution;
-}
+std::shared_ptr<const StageSolution> SolutionOf(int stage) { return ShippedSolution("ExitParking", stage); }
 
 class ShippedParkingStage : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedParkingStage, TheSolutionDrivesTheCoupleOutInParSlides) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
-  const App::StagePlayReport report = App::StagePlayer::Play(*solution, solution->solution);
-  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
-  EXPECT_THAT(report.Mismatches(solution->solution), ::testing::IsEmpty()) << report.Describe();
+  ExpectSolutionClears(*solution);
   ASSERT_TRUE(solution->solution.facts.contains("slides"));
   EXPECT_GE(solution->solution.facts["slides"].get<int>(), MinimumPar[GetParam() - 1]);
 }
@@ -53,17 +43,16 @@ TEST_P(ShippedParkingStage, TheLosingLineLeavesTheCoupleParked) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
   ASSERT_FALSE(solution->losing.empty());
-  for (const StageLine& line : solution->losing) {
-    const App::StagePlayReport report = App::StagePlayer::Play(*solution, line);
-    EXPECT_EQ(report.ending, StageEnding::None) << line.name << ": " << report.Describe();
-    EXPECT_THAT(report.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << report.Describe();
-  }
+  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesLose(*solution);
+  ASSERT_EQ(reports.size(), solution->losing.size());
+  for (size_t i = 0; i < reports.size(); ++i)
+    EXPECT_EQ(reports[i].ending, StageEnding::None) << solution->losing[i].name << ": " << reports[i].Describe();
 }
 
 // The par stored with the template is the solver's, the stored line is that long, and the
 // solution file's slides agree with it.
 TEST_P(ShippedParkingStage, TheStoredParIsTheSolversAndTheStageIsFitToPlay) {
-  AssetDatabase::Initialize({AssetDatabase::DefaultRoot()});
+  UseShippedAssets();
   Engine::World world;
   world.SuspendActivation();
   const auto prefab = Engine::Prefab::Load(StageName(GetParam()));
@@ -86,8 +75,7 @@ TEST_P(ShippedParkingStage, TheStoredParIsTheSolversAndTheStageIsFitToPlay) {
   EXPECT_EQ(solution->solution.facts.value("slides", -1), stored->par);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedParkingStage, ::testing::Values(1, 2, 3, 4, 5),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedParkingStage, ::testing::Values(1, 2, 3, 4, 5), StageTestName);
 
 TEST(ParkingStageTableTest, FiveTemplatesAndTheLevelChecksKnowThem) {
   EXPECT_EQ(LevelStages::Count("ExitParking"), ExitParkingScene::TemplateCount);

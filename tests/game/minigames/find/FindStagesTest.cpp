@@ -20,6 +20,7 @@
 #include "game/minigames/find/NpcController.h"
 #include "game/tables/LevelStages.h"
 #include "game/tables/StageMaster.h"
+#include "tests/common/ShippedStages.h"
 #include "tests/common/TempAssets.h"
 #include "tests/common/TempDir.h"
 
@@ -30,7 +31,7 @@ using namespace Velmora::Game::Find;
 using Engine::AssetDatabase;
 
 std::shared_ptr<const Game::StageMaster> Table(int variant) {
-  AssetDatabase::Initialize({AssetDatabase::DefaultRoot()});
+  UseShippedAssets();
   return AssetDatabase::Load<Game::StageMaster>(FindScene::StageTableName(variant));
 }
 
@@ -41,21 +42,14 @@ std::vector<int> StageNumbers() {
   return numbers;
 }
 
-std::shared_ptr<const StageSolution> SolutionOf(int stage) {
-  Table(1);
-  auto solution = StageSolution::For("Find", stage);
-  if (!solution) ADD_FAILURE() << "stage " << stage << " has no solution";
-  return solution;
-}
+std::shared_ptr<const StageSolution> SolutionOf(int stage) { return ShippedSolution("Find", stage); }
 
 class ShippedFindStage : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedFindStage, TheSolutionFindsHer) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
-  const App::StagePlayReport report = App::StagePlayer::Play(*solution, solution->solution);
-  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
-  EXPECT_THAT(report.Mismatches(solution->solution), ::testing::IsEmpty()) << report.Describe();
+  ExpectSolutionClears(*solution);
 }
 
 // Where the panel shows, the same taps with the bonus declined find her in the normal version.
@@ -80,15 +74,13 @@ TEST_P(ShippedFindStage, TappingPassersByAndTheGroundGivesNoResult) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
   ASSERT_FALSE(solution->losing.empty());
-  for (const StageLine& line : solution->losing) {
-    const App::StagePlayReport report = App::StagePlayer::Play(*solution, line);
-    EXPECT_EQ(report.ending, StageEnding::None) << line.name << ": " << report.Describe();
-    EXPECT_THAT(report.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << report.Describe();
-  }
+  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesLose(*solution);
+  ASSERT_EQ(reports.size(), solution->losing.size());
+  for (size_t i = 0; i < reports.size(); ++i)
+    EXPECT_EQ(reports[i].ending, StageEnding::None) << solution->losing[i].name << ": " << reports[i].Describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedFindStage, ::testing::ValuesIn(StageNumbers()),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedFindStage, ::testing::ValuesIn(StageNumbers()), StageTestName);
 
 struct StageShape {
   int passersBy = 0;
