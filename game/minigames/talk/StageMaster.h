@@ -1,25 +1,15 @@
 // The talk game's stage table: stage n is the row at element n-1 of `stages`.
 #pragma once
 
-#include <vector>
-
 #include "engine/assets/Fields.h"
 #include "game/minigames/talk/StageData.h"
+#include "game/tables/StageRows.h"
 
 namespace Velmora::Game::Talk {
 
-struct StageMaster {
+struct StageMaster : StageRows<StageData> {
   // The name the talk scene's table is stored under.
   static constexpr const char* AssetName = "TalkStageMaster";
-
-  std::vector<StageData> stages;
-
-  int Max() const { return static_cast<int>(stages.size()); }
-  // The row of a 1-based stage, or null outside 1..Max.
-  const StageData* Get(int stage) const {
-    if (stage < 1 || stage > Max()) return nullptr;
-    return &stages[static_cast<size_t>(stage - 1)];
-  }
 
   static void Describe(Engine::Fields<StageMaster>& f) { f.Field("stages", &StageMaster::stages); }
 };
