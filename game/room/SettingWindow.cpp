@@ -3,7 +3,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventTrigger.h"
 #include "game/flow/SoundsManager.h"
 #include "game/save/SaveData.h"
@@ -18,9 +17,6 @@ VELMORA_REGISTER_COMPONENT(Velmora::Room::SettingWindow, "SettingWindow")
 namespace Velmora::Room {
 
 namespace {
-constexpr float kOpeningSeconds = 0.2F;
-constexpr float kOpeningStartScale = 0.85F;
-
 void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
   if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
@@ -50,8 +46,7 @@ void SettingWindow::Describe(Engine::Fields<SettingWindow>& f) {
       .Field("Mail", &SettingWindow::Mail)
       .Field("QQ", &SettingWindow::QQ)
       .Field("openMoreGame", &SettingWindow::openMoreGame)
-      .Field("languageButton", &SettingWindow::languageButton)
-      .Field("window", &SettingWindow::window);
+      .Field("languageButton", &SettingWindow::languageButton);
 }
 
 Engine::Observable<Engine::Unit> SettingWindow::OnCloseAsObservable() {
@@ -69,16 +64,6 @@ std::string SettingWindow::MailLine(const std::string& address, bool english) {
 
 std::string SettingWindow::QQLine(const std::string& account, bool english) {
   return (english ? "QQ:" : "客服QQ:") + account;
-}
-
-void SettingWindow::OnEnable() {
-  // The panel pops in each time the room shows the window.
-  Engine::GameObject* panel = window.Get();
-  if (panel == nullptr) return;
-  Engine::Transform& t = panel->GetTransform();
-  Engine::Tweens::Kill(t);
-  t.SetLocalScale(Engine::Vector3(kOpeningStartScale, kOpeningStartScale, 1.0F));
-  Engine::Tweens::Scale(t, 1.0F, kOpeningSeconds).SetEase(Engine::Ease::OutBack).SetLink(*panel);
 }
 
 void SettingWindow::Start() {

@@ -36,8 +36,6 @@ class SettingWindow final : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> openMoreGame;
   // Switches the texts between Simplified Chinese and English (saved; every label reads its key again).
   Engine::Ref<Engine::Button> languageButton;
-  // The window's panel, which pops in each time the window is shown.
-  Engine::Ref<Engine::GameObject> window;
 
   // A click on the close button or on the background.
   Engine::Observable<Engine::Unit> OnCloseAsObservable();
@@ -50,7 +48,6 @@ class SettingWindow final : public Engine::Behaviour {
   static std::string MailLine(const std::string& address, bool english);
   static std::string QQLine(const std::string& account, bool english);
 
-  void OnEnable() override;
   void Start() override;
 
   static void Describe(Engine::Fields<SettingWindow>& f);
