@@ -295,6 +295,17 @@ const std::vector<Spec>& Specs() {
          return std::string();
        },
        kPlay, "--autoplay", false},
+      {"--laps", "N",
+       "autoplay: play the ladder N times round (after its last level the game starts again at the first); --until "
+       "ends the last time round",
+       [](Options& o, const std::string& v) {
+         int laps = 0;
+         if (!ParseNumber(v, laps) || laps < 1 || laps > 100)
+           return "--laps takes a number from 1 to 100, not '" + v + "'";
+         o.laps = laps;
+         return std::string();
+       },
+       kPlay, "--autoplay", false},
       {"--report", "DIR", "autoplay: write the ladder as ladder.csv and a chart of it as ladder.svg into DIR",
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--report needs a folder");

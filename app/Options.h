@@ -47,6 +47,7 @@ struct Options {
   bool autoplay = false;                   // play the level ladder by its stage solutions and report each level
   std::optional<int> untilLevel;           // autoplay: stop after this level
   std::optional<int> fromLevel;            // autoplay: start at this level (on the save in --data-dir)
+  int laps = 1;                            // autoplay: times round the ladder (--until ends the last one)
   std::string reportDir;                   // autoplay: write ladder.csv and ladder.svg here
   int levelMaster = 0;                     // the level sequence of the pack this run plays
   std::string shotsDir;                    // autoplay: a screenshot of each level and of each screen around it

@@ -26,13 +26,15 @@ std::string CsvField(const std::string& text) {
 std::string LadderCsv(const AutoplayOutcome& outcome) {
   std::string text =
       "level,scene,stage,cleared,seconds_to_clear,frames,coins,relation,relation_gauge,gift_gauge,gifts,ads_asked,"
-      "screens\n";
+      "lap,resident_mib,peak_mib,screens\n";
   for (const auto& r : outcome.levels) {
     std::string screens;
     for (const auto& screen : r.screens) screens += (screens.empty() ? "" : "; ") + screen;
-    text += fmt::format("{},{},{},{},{:.2f},{},{},{},{:.3f},{:.3f},{},{},{}\n", r.level, CsvField(r.scene), r.stage,
-                        r.cleared ? 1 : 0, r.secondsToClear, r.frames, r.coins, r.relation, r.relationGauge,
-                        r.giftGauge, r.gifts, r.adsAsked, CsvField(screens));
+    text +=
+        fmt::format("{},{},{},{},{:.2f},{},{},{},{:.3f},{:.3f},{},{},{},{:.1f},{:.1f},{}\n", r.level, CsvField(r.scene),
+                    r.stage, r.cleared ? 1 : 0, r.secondsToClear, r.frames, r.coins, r.relation, r.relationGauge,
+                    r.giftGauge, r.gifts, r.adsAsked, r.lap, static_cast<double>(r.residentKiB) / 1024.0,
+                    static_cast<double>(r.peakKiB) / 1024.0, CsvField(screens));
   }
   return text;
 }

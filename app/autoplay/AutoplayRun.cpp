@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/ProcessMemory.h"
 #include "app/Runner.h"
 #include "app/WindowRunner.h"
 #include "app/automation/ObjectTreeDump.h"
@@ -94,8 +95,8 @@ class Session {
     options.scene.clear();
     options.dataDir = m_outcome.dataDir;
     options.seed = m_outcome.seed;
-    options.frames = static_cast<int>(
-        std::min<long long>(INT32_MAX, kFramesPerLevel * (m_outcome.lastLevel - m_outcome.firstLevel + 2)));
+    options.frames =
+        static_cast<int>(std::min<long long>(INT32_MAX, kFramesPerLevel * (m_outcome.LevelsAskedFor() + 1)));
     options.seconds.reset();
     Runner runner(options);
     runner.AddWorldHook([this](Engine::World& world) {
@@ -198,8 +199,15 @@ class Session {
         return;
       }
       FinishRecord();
-      // Past the last level asked for, or round to the start of the ladder again: done.
-      if (level > m_outcome.lastLevel || level <= m_outcome.levels.back().level) {
+      // Round to the start of the ladder again: the next time round, or done after the last; past the last
+      // level asked for on the last time round: done.
+      if (level <= m_outcome.levels.back().level) {
+        if (m_lap >= m_outcome.laps) {
+          m_done = true;
+          return;
+        }
+        ++m_lap;
+      } else if (m_lap == m_outcome.laps && level > m_outcome.lastLevel) {
         m_done = true;
         return;
       }
@@ -209,6 +217,7 @@ class Session {
     m_record.level = level;
     m_record.scene = name;
     m_record.stage = GameManager::stage;
+    m_record.lap = m_lap;
     m_levelFrames = 0;
     m_adsAtStart = m_outcome.adsAsked;
     // The solution's videos are watched unless its own steps say otherwise.
@@ -259,6 +268,9 @@ class Session {
     m_record.giftGauge = SaveData::GiftGauge();
     m_record.gifts = SaveData::GiftGetCount();
     m_record.adsAsked = m_outcome.adsAsked - m_adsAtStart;
+    const ProcessMemory memory = ProcessMemory::Now();
+    m_record.residentKiB = memory.residentKiB;
+    m_record.peakKiB = memory.peakKiB;
     if (!m_record.cleared && m_record.problem.empty()) m_record.problem = m_outcome.failure;
     m_outcome.levels.push_back(m_record);
     if (m_lines != nullptr) *m_lines << m_record.Line() << std::endl;
@@ -295,6 +307,7 @@ class Session {
   LevelRecord m_record;
   bool m_inLevel = false;
   bool m_done = false;
+  int m_lap = 1;
   int m_sceneLoads = 0;
   int m_levelFrames = 0;
   int m_adsAtStart = 0;
@@ -324,12 +337,13 @@ AutoplayOutcome PlayAutoplay(const Options& options, std::ostream* lines) {
   outcome.ladderLevels = LevelMasterPack::Get()->Max();
   outcome.firstLevel = options.fromLevel.value_or(1);
   outcome.lastLevel = options.untilLevel.value_or(outcome.ladderLevels);
+  outcome.laps = options.laps;
   if (outcome.ladderLevels == 0) {
     outcome.failure = "the level table is empty";
     return outcome;
   }
-  if (outcome.firstLevel < 1 || outcome.firstLevel > outcome.ladderLevels || outcome.lastLevel < outcome.firstLevel ||
-      outcome.lastLevel > outcome.ladderLevels) {
+  if (outcome.firstLevel < 1 || outcome.firstLevel > outcome.ladderLevels ||
+      (outcome.laps == 1 && outcome.lastLevel < outcome.firstLevel) || outcome.lastLevel > outcome.ladderLevels) {
     outcome.badRequest = true;
     outcome.failure = fmt::format("levels {} to {} are not inside the ladder of {}", outcome.firstLevel,
                                   outcome.lastLevel, outcome.ladderLevels);

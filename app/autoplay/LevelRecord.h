@@ -24,6 +24,9 @@ struct LevelRecord {
   int gifts = 0;                     // gifts received so far
   int adsAsked = 0;                  // videos asked for during the level and the screens after it
   std::vector<std::string> screens;  // the screens after the level and what was pressed on each
+  int lap = 1;                       // the time round the ladder (--laps)
+  long long residentKiB = 0;         // the process's resident memory once the level and its screens were done
+  long long peakKiB = 0;             // the most it had held by then
 
   // "level 12  Pin 8  clear 6.40 s (384 frames)  coins 230  relation 3 (0.25)  gift 0.40  gifts 1  ads 2"
   std::string Line() const;

@@ -22,12 +22,15 @@ AutoplayOutcome ThreeLevels() {
   pin.relation = 1;
   pin.adsAsked = 2;
   pin.screens = {"result: claim (watched)"};
+  pin.residentKiB = 51200;
+  pin.peakKiB = 52275;
   LevelRecord find{2, "Find", 1, true};
   find.secondsToClear = 7.0F;
   find.coins = 90;
   find.gifts = 1;
   find.relation = 2;
   find.screens = {"result: next, no thanks", "gift: claim (watched), next"};
+  find.lap = 2;
   LevelRecord kiss{3, "Kiss", 2, false};
   kiss.problem = "Kiss stage 2 ended in a game over with its solution";
   outcome.levels = {pin, find, kiss};
@@ -47,13 +50,14 @@ TEST(AutoplayReportFiles, TheCsvHasARowALevelWithItsScreensQuoted) {
   std::getline(lines, header);
   EXPECT_EQ(header,
             "level,scene,stage,cleared,seconds_to_clear,frames,coins,relation,relation_gauge,gift_gauge,gifts,"
-            "ads_asked,screens");
+            "ads_asked,lap,resident_mib,peak_mib,screens");
   std::string row;
   std::getline(lines, row);
-  EXPECT_EQ(row, "1,Pin,1,1,4.50,0,80,1,0.000,0.250,0,2,result: claim (watched)");
+  EXPECT_EQ(row, "1,Pin,1,1,4.50,0,80,1,0.000,0.250,0,2,1,50.0,51.0,result: claim (watched)");
   std::getline(lines, row);
   // Two screens, each with a comma: one quoted field.
-  EXPECT_EQ(row, "2,Find,1,1,7.00,0,90,2,0.000,0.000,1,0,\"result: next, no thanks; gift: claim (watched), next\"");
+  EXPECT_EQ(
+      row, "2,Find,1,1,7.00,0,90,2,0.000,0.000,1,0,2,0.0,0.0,\"result: next, no thanks; gift: claim (watched), next\"");
   std::getline(lines, row);
   EXPECT_EQ(row.substr(0, 12), "3,Kiss,2,0,0");
   EXPECT_FALSE(std::getline(lines, row));

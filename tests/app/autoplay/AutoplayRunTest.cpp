@@ -1,7 +1,8 @@
 // The autoplay on the shipped game: the start of the ladder clears from a
 // fresh save with a line a level; --from carries on from a prepared save;
 // a level that its solution does not clear fails the run and names it; and
-// levels outside the ladder are refused. The whole ladder is played in
+// levels outside the ladder are refused; --laps goes round the ladder again
+// with the memory of each level recorded. The whole ladder is played in
 // AutoplayLadderTest.
 #include <gtest/gtest.h>
 
@@ -100,6 +101,37 @@ TEST(AutoplayRun, TheSecondLevelSequenceStartsWithOtherMiniGames) {
   EXPECT_EQ(pins.levels[0].scene, "Pin");
 }
 
+TEST(AutoplayRun, LapsGoRoundTheLadderAgainAndEachLevelRecordsTheMemoryHeld) {
+  App::Options options = Autoplay(5);
+  options.fromLevel = 100;
+  options.laps = 2;
+  options.untilLevel = 2;
+  const App::AutoplayOutcome outcome = App::PlayAutoplay(options);
+  ASSERT_TRUE(outcome.Clean()) << outcome.Summary();
+  ASSERT_EQ(outcome.ladderLevels, 101) << "the shipped ladder";
+  const std::vector<std::pair<int, int>> expected = {{100, 1}, {101, 1}, {1, 2}, {2, 2}};
+  ASSERT_EQ(outcome.levels.size(), expected.size()) << outcome.Summary();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const auto& record = outcome.levels[i];
+    EXPECT_EQ(record.level, expected[i].first);
+    EXPECT_EQ(record.lap, expected[i].second) << record.Line();
+    EXPECT_TRUE(record.cleared) << record.Line();
+    EXPECT_GT(record.residentKiB, 0) << record.Line();
+    EXPECT_GE(record.peakKiB, record.residentKiB) << record.Line();
+  }
+  EXPECT_NE(outcome.Summary().find("2 times round"), std::string::npos) << outcome.Summary();
+  EXPECT_NE(outcome.Summary().find("peak memory: "), std::string::npos) << outcome.Summary();
+  EXPECT_TRUE(outcome.Growth().has_value());
+
+  // One time round stops where the ladder starts again, whatever --until says.
+  App::Options once = Autoplay(5);
+  once.fromLevel = 100;
+  const App::AutoplayOutcome end = App::PlayAutoplay(once);
+  ASSERT_TRUE(end.Clean()) << end.Summary();
+  ASSERT_EQ(end.levels.size(), 2U);
+  EXPECT_EQ(end.levels.back().level, 101);
+}
+
 TEST(AutoplayRun, LevelsOutsideTheLadderAreRefused) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--until", "100000"}, {"--from", "5", "--until", "3"}, {"--from", "100000"}}) {
@@ -110,6 +142,12 @@ TEST(AutoplayRun, LevelsOutsideTheLadderAreRefused) {
     EXPECT_NE(run.err.find("not inside the ladder"), std::string::npos) << run.err;
   }
   EXPECT_EQ(RunVelmora({"--headless", "--autoplay", "--until", "0"}).exitCode, 2);
+  for (const char* laps : {"0", "-1", "101", "two"}) {
+    const ChildResult run = RunVelmora({"--headless", "--autoplay", "--laps", laps});
+    EXPECT_EQ(run.exitCode, 2) << laps;
+    EXPECT_NE(run.err.find("--laps takes a number from 1 to 100"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(RunVelmora({"--headless", "--frames", "1", "--laps", "2"}).exitCode, 2) << "--laps without --autoplay";
   EXPECT_EQ(RunVelmora({"--headless", "--autoplay", "--scene", "Pin"}).exitCode, 2);
 }
 
