@@ -30,7 +30,11 @@ void AutoplayMemory(benchmark::State& state) {
         Velmora::Bench::RunGame({"--headless", "--autoplay", "--seed", "7", "--laps", "2"}, true);
     std::smatch match;
     if (!run.ok || !std::regex_search(run.out, match, line)) {
-      state.SkipWithError("the autoplay did not end clean with its memory figures");
+      // What the run said last, with how it ended, for a look.
+      static std::string why;
+      const auto tail = run.out.size() > 600 ? run.out.substr(run.out.size() - 600) : run.out;
+      why = "the autoplay did not end clean with its memory figures (" + run.status + "): " + tail;
+      state.SkipWithError(why.c_str());
       return;
     }
     peak.push_back(std::stod(match[1]));

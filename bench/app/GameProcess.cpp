@@ -33,6 +33,7 @@ GameRun RunGame(const std::vector<std::string>& options, bool keepOutput) {
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   GameRun run;
+  run.status = "not started";
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -42,6 +43,8 @@ GameRun RunGame(const std::vector<std::string>& options, bool keepOutput) {
     waitpid(pid, &status, 0);
     run.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.status = WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                                   : "signal " + std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     if (keepOutput) {
       std::ifstream file(outFile, std::ios::binary);
       run.out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

@@ -11,6 +11,7 @@ namespace Velmora::Bench {
 
 struct GameRun {
   bool ok = false;      // it ran and exited 0
+  std::string status;   // how it ended: "exit N", "signal N" or "not started"
   double wallMs = 0.0;  // from the spawn to the exit
   std::string out;      // its standard output, when asked to keep it
 };
