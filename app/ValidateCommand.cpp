@@ -1,6 +1,7 @@
 #include "app/ValidateCommand.h"
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
 
 #include "app/stages/naive/NaivePlayValidation.h"
@@ -36,7 +37,7 @@ int RunValidate(const Options& options) {
                 << (step.problems == 0
                         ? std::string("ok")
                         : std::to_string(step.problems) + (step.problems == 1 ? " problem" : " problems"))
-                << " (" << static_cast<int>(step.seconds * 1000.0 + 0.5) << " ms)" << std::endl;
+                << " (" << std::lround(step.seconds * 1000.0) << " ms)" << std::endl;
     };
   }
   LoadReport report;
@@ -47,9 +48,8 @@ int RunValidate(const Options& options) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (!options.quiet || !report.Ok())
     std::cout << "checked " << counts.scenes << " scenes, " << counts.prefabs << " prefabs, " << counts.data
-              << " data assets, " << counts.checks << " content checks and the naive plays in "
-              << static_cast<int>(seconds + 0.5) << " s: " << report.Errors().size()
-              << (report.Errors().size() == 1 ? " problem" : " problems") << "\n";
+              << " data assets, " << counts.checks << " content checks and the naive plays in " << std::lround(seconds)
+              << " s: " << report.Errors().size() << (report.Errors().size() == 1 ? " problem" : " problems") << "\n";
   return report.Ok() ? 0 : 1;
 }
 

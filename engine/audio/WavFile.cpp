@@ -18,7 +18,8 @@ constexpr std::uint16_t kPcm = 1;
 }  // namespace
 
 float WavInfo::Seconds() const {
-  const double bytesPerSecond = static_cast<double>(sampleRate) * channels * (bitsPerSample / 8);
+  const int bytesPerSample = (bitsPerSample + 7) / 8;
+  const double bytesPerSecond = static_cast<double>(sampleRate) * channels * bytesPerSample;
   return bytesPerSecond > 0.0 ? static_cast<float>(dataBytes / bytesPerSecond) : 0.0F;
 }
 
@@ -74,7 +75,8 @@ std::optional<WavInfo> ReadWavInfo(const std::filesystem::path& file, std::strin
       info.dataBytes = size;
       return info;
     } else {
-      in.seekg(static_cast<std::streamoff>(size + (size & 1U)), std::ios::cur);
+      // Widened before the pad byte is added: a chunk of 0xFFFFFFFF bytes must not wrap round to none.
+      in.seekg(static_cast<std::streamoff>(size) + (size & 1U), std::ios::cur);
     }
   }
   error = haveFormat ? "has no sound data" : "has no format chunk";

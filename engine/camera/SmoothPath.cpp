@@ -70,7 +70,7 @@ void SmoothPath::RefreshTable() const {
   const int segments = SegmentCount();
   if (segments == 0) return;
   const Transform& t = GetTransform();
-  m_lengths.reserve(static_cast<size_t>(segments * kSamplesPerSegment + 1));
+  m_lengths.reserve(static_cast<size_t>(segments) * kSamplesPerSegment + 1);
   Vector3 previous = t.TransformPoint(LocalPosition({0, 0.0F}));
   float total = 0.0F;
   m_lengths.push_back(0.0F);

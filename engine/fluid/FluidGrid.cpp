@@ -64,8 +64,9 @@ void FluidGrid::FindNeighbours(std::span<const Vector2> sorted) {
     const int x0 = std::max(0, cx - 1);
     const int x1 = std::min(m_cellsX - 1, cx + 1);
     for (int y = std::max(0, cy - 1); y <= std::min(m_cellsY - 1, cy + 1); ++y) {
-      runs.begin[runs.count] = m_cellStart[static_cast<std::size_t>(y * m_cellsX + x0)];
-      runs.end[runs.count] = m_cellStart[static_cast<std::size_t>(y * m_cellsX + x1) + 1];
+      const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(m_cellsX);
+      runs.begin[runs.count] = m_cellStart[row + static_cast<std::size_t>(x0)];
+      runs.end[runs.count] = m_cellStart[row + static_cast<std::size_t>(x1) + 1];
       ++runs.count;
     }
     return runs;

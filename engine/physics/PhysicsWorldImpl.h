@@ -70,7 +70,8 @@ struct PairKey {
   std::uint64_t a = 0;
   std::uint64_t b = 0;
   bool trigger = false;
-  auto operator<=>(const PairKey&) const = default;
+  // clang-tidy 14 takes the 0 that a defaulted <=> is compared with for a null pointer.
+  auto operator<=>(const PairKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 struct ContactSide {

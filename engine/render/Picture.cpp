@@ -28,10 +28,10 @@ std::shared_ptr<const Picture> MakePlaceholder() {
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) {
       const bool magenta = ((x / 2) + (y / 2)) % 2 == 0;
-      std::uint8_t* p = &picture->rgba[static_cast<size_t>((y * 8 + x) * 4)];
+      std::uint8_t* p = &picture->rgba[(static_cast<size_t>(y) * 8 + static_cast<size_t>(x)) * 4];
       p[0] = 255;
       p[1] = magenta ? 0 : 255;
-      p[2] = magenta ? 255 : 255;
+      p[2] = 255;
       p[3] = 255;
     }
   }

@@ -8,7 +8,7 @@ CatmullRomPath::CatmullRomPath(std::vector<Vector3> points, bool closed, int res
     : m_points(std::move(points)), m_closed(closed && m_points.size() > 2), m_resolution(std::max(1, resolution)) {
   const int n = static_cast<int>(m_points.size());
   m_segments = n < 2 ? 0 : (m_closed ? n : n - 1);
-  m_lengths.reserve(static_cast<size_t>(m_segments * m_resolution + 1));
+  m_lengths.reserve(static_cast<size_t>(m_segments) * static_cast<size_t>(m_resolution) + 1);
   m_lengths.push_back(0.0F);
   Vector3 previous = n > 0 ? m_points.front() : Vectors::Zero;
   for (int s = 0; s < m_segments; ++s) {

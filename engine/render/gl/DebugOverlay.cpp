@@ -1,7 +1,5 @@
 #include "engine/render/gl/DebugOverlay.h"
 
-#include <atomic>
-
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>

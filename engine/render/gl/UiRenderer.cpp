@@ -96,6 +96,7 @@ void UiRenderer::AppendQuad(const Matrix4& toWorld, Vector2 min, Vector2 max, Ve
 }
 
 void UiRenderer::AppendGlyphs(const UIDrawItem& item, float frameScale) {
+  if (item.graphic == nullptr) return;
   std::vector<PlacedGlyph> glyphs;
   if (const auto* text = dynamic_cast<const Text*>(item.graphic))
     glyphs = text->Glyphs();

@@ -182,6 +182,16 @@ TEST_F(AudioSourceTest, ValidationChecksEverySoundFile) {
   EXPECT_EQ(soundProblems, 1);
 }
 
+// A chunk that says it holds 0xFFFFFFFF bytes (far past the file's end) put before the sound data: the
+// reader must skip all of them, not take the data that follows as the sound.
+std::string WavWithAHugeChunkBeforeItsData() {
+  std::string s = Wav(0.25F);
+  std::string huge = "LIST";
+  Put32(huge, 0xFFFFFFFFU);
+  s.insert(12 + 8 + 16, huge);
+  return s;
+}
+
 TEST(WavFileTest, HeadersAreReadAndBrokenFilesSayWhatIsWrong) {
   TempAssetRoot root;
   struct Case {
@@ -198,6 +208,7 @@ TEST(WavFileTest, HeadersAreReadAndBrokenFilesSayWhatIsWrong) {
       {"24-bit samples", Wav(0.25F, 8000, 1, 24), -1.0F, "unsupported format"},
       {"cut short", Wav(0.25F, 8000, 1, 16, 1, 100), -1.0F, "cut short"},
       {"only a header", std::string("RIFF\x04\0\0\0WAVE", 12), -1.0F, "no format chunk"},
+      {"a chunk longer than the file before the data", WavWithAHugeChunkBeforeItsData(), -1.0F, "no sound data"},
   };
   for (const Case& c : cases) {
     const auto path = root.Write("case.wav", c.bytes);
