@@ -65,7 +65,10 @@ class ModelController : public Engine::Behaviour {
   }
 
  protected:
-  Engine::Transform& SkinParent() { return skinParent.Get() != nullptr ? *skinParent.Get() : GetTransform(); }
+  Engine::Transform& SkinParent() {
+    Engine::Transform* parent = skinParent.Get();
+    return parent != nullptr ? *parent : GetTransform();
+  }
   // Shows the skin the saved value names: once, or with `updateSkinAutomatically`
   // now and after every change of it (checked once a frame).
   void ShowSavedSkin(std::string (*savedSkin)());

@@ -98,7 +98,7 @@ std::string ShoppingScene::GetTargetSkinName(const StageData& row, const std::ve
     if (IsNewGirlSkin(skins, other.skinName) && std::ranges::find(newOutfits, other.skinName) == newOutfits.end())
       newOutfits.push_back(other.skinName);
   if (auto pick = LinqExtensions::RandomAt(newOutfits)) return *pick;
-  const std::string current = SaveData::GirlSkin();
+  std::string current = SaveData::GirlSkin();
   std::vector<std::string> owned;
   for (const SkinData& skin : skins.All())
     if (skin.IsGirl() && skin.name != current && skin.IsUnlocked()) owned.push_back(skin.name);
