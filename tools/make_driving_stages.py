@@ -147,6 +147,16 @@ def road_objects(points, width=5.0):
     return tiles
 
 
+def approach(points, length=30.0, step=0.5):
+    """The road the car came along: straight on behind the start, so the ride does not begin at a road's
+    end (the ride's camera sees a little behind the car, and more of it in a wide window)."""
+    (x0, z0), (x1, z1) = points[0], points[1]
+    d = math.hypot(x1 - x0, z1 - z0) or 1.0
+    fx, fz = (x1 - x0) / d, (z1 - z0) / d
+    n = int(length / step)
+    return [(x0 - fx * step * (n - i), z0 - fz * step * (n - i)) for i in range(n)] + [(x0, z0)]
+
+
 def lane_objects(origin, yaw, length):
     """The lane's asphalt strip from its emitter forward."""
     rad = math.radians(yaw)
@@ -283,6 +293,7 @@ def stage_prefab(game, number, spec):
     data = {"name": name, "children": [
         {"name": "Road", "components": [{"type": "SmoothPath", "waypoints": way}]},
         {"name": "Asphalt", "children": road_objects(pts)},
+        {"name": "Approach", "children": road_objects(approach(pts))},
         {"name": "Lane", "children": lane_objects((ex, 0, ez), eyaw, spec["lane"])},
         {"name": "Emitter", "position": [ex, 0, ez], "rotation": [0, eyaw, 0], "components": [emitter]},
         {"name": "Coins", "children": coins(pts, 5 + number, 8, spec["length"] - 6)},
