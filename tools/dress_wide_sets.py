@@ -203,9 +203,10 @@ def unlock_set():
 # Set pieces widened in place: (scene, name, field, value); the name is the first object of that name
 # after an optional "Parent/" prefix.
 RETUNE = {
-    "ExitParking": [("Environment/Ground", "position", [5, -0.3, 8]), ("Environment/Ground", "scale", [150, 0.2, 120])],
+    "ExitParking": [("Environment/Ground", "position", [5, -0.3, 40]), ("Environment/Ground", "scale", [220, 0.2, 220])],
     "Shopping": [("Floor", "position", [0, -0.05, -2.5]), ("Floor", "scale", [22, 0.1, 15]),
-                 ("BackWall", "scale", [22, 4.2, 0.1]), ("Stripe", "scale", [22, 0.9, 0.02])],
+                 ("BackWall", "position", [0, 3.0, 2.8]), ("BackWall", "scale", [22, 6.2, 0.1]),
+                 ("Stripe", "scale", [22, 0.9, 0.02])],
     # The couple stand either side of the planter: the first view stands back so both show whole on a phone.
     "PickFlower": [("Main Camera", "position", [0, 1.95, -8.4]), ("Cameras/Meet", "position", [0, 1.95, -8.4])],
     "UnLock": [("Floor", "position", [0.0, -0.05, -1.5]), ("Floor", "scale", [18.0, 0.1, 12.0]),

@@ -16,6 +16,10 @@
 //   of the drawn box and the head (the bone named "Head") lie inside the
 //   window. No 3D object's middle may be under an opaque UI image (other
 //   than a full-screen layer, which dims the whole view).
+// - a scene whose set should fill the window ("setFillsWindow") is drawn
+//   without its canvases over a magenta background: no magenta pixel may be
+//   left on any edge of the window (a floor, wall or ground that ends inside
+//   the view shows the background there).
 // - every full-screen layer must cover the whole window: an image that fills
 //   the 9:16 canvas (its rectangle and every rectangle above it up to the
 //   canvas stretched over their parent: dims, backdrops, full-screen panels)
@@ -267,6 +271,54 @@ int MagentaIn(const RenderedFrame& frame, int row) {
   return count;
 }
 
+int MagentaInColumn(const RenderedFrame& frame, int column) {
+  int count = 0;
+  for (int y = 0; y < frame.height; ++y)
+    count += frame.At(static_cast<float>(column), static_cast<float>(y)).Near({255, 0, 255}, 6) ? 1 : 0;
+  return count;
+}
+
+// Where the scene's set leaves the window's edges bare: the 3D view drawn alone (no canvas) over a
+// magenta background, and the magenta pixels counted along each edge of the window.
+std::vector<std::string> BareEdges(World& world, const Shape& shape, const std::string& shot) {
+  std::vector<std::pair<GameObject*, bool>> canvases;
+  for (GameObject* object : App::LiveObjects(world, false))
+    if (const auto* canvas = object->GetComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas())
+      canvases.emplace_back(object, object->ActiveSelf());
+  std::vector<std::pair<RenderSettings*, std::pair<Color, Color>>> backgrounds;
+  for (GameObject* object : App::LiveObjects(world, false))
+    for (auto* settings : object->GetComponents<RenderSettings>()) {
+      backgrounds.push_back({settings, {settings->backgroundTop, settings->backgroundBottom}});
+      settings->backgroundTop = settings->backgroundBottom = Color(1.0F, 0.0F, 1.0F, 1.0F);
+    }
+  GameObject* added = nullptr;
+  if (backgrounds.empty()) {
+    added = world.CreateGameObject("MagentaBackground");
+    auto* settings = added->AddComponent<RenderSettings>();
+    settings->backgroundTop = settings->backgroundBottom = Color(1.0F, 0.0F, 1.0F, 1.0F);
+  }
+  for (auto& [object, active] : canvases) object->SetActive(false);
+  const auto frame = Draw(world, shape);
+  for (auto& [object, active] : canvases) object->SetActive(active);
+  for (auto& [settings, colors] : backgrounds) {
+    settings->backgroundTop = colors.first;
+    settings->backgroundBottom = colors.second;
+  }
+  if (added != nullptr) added->SetActive(false);
+  if (!frame) return {"no frame was drawn"};
+  MaybeSave(*frame, shot + "_set");
+  std::vector<std::string> bare;
+  const auto note = [&](const char* edge, int count) {
+    if (count > 0) bare.push_back(std::string(edge) + " (" + std::to_string(count) + " pixels)");
+  };
+  // Rows count from the bottom of the frame.
+  note("top", MagentaIn(*frame, frame->height - 1));
+  note("bottom", MagentaIn(*frame, 0));
+  note("left", MagentaInColumn(*frame, 0));
+  note("right", MagentaInColumn(*frame, frame->width - 1));
+  return bare;
+}
+
 void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.scene << " at " << ShapeName(c.shape); }
 
 class ScreenShapesTest : public ::testing::TestWithParam<ShapeCase> {};
@@ -315,6 +367,10 @@ TEST_P(ScreenShapesTest, FullScreenLayersCoverTheWindowAndTheNamedObjectsShow) {
     const std::string why = WhyNotShown(world, *object, c.shape, whole);
     EXPECT_EQ(why, "") << c.scene << " at " << ShapeName(c.shape) << ": " << path << " does not show";
   }
+  if (settings.value("setFillsWindow", false))
+    for (const std::string& edge : BareEdges(world, c.shape, shot))
+      ADD_FAILURE() << c.scene << " at " << ShapeName(c.shape) << ": the set leaves the window's " << edge
+                    << " edge bare (the background shows)";
 
   const auto frame = Draw(world, c.shape);
   ASSERT_TRUE(frame) << "no graphics device (run under xvfb-run, or with SDL's offscreen driver)";
