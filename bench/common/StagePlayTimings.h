@@ -59,6 +59,7 @@ struct StagePlayTimings {
     std::uint64_t allocationsBefore = AllocationCount();
     int frame = 0;
     settings.afterFrame = [&](Engine::World&) {
+      TraceAllocationSites(false);
       const double now = CpuMicros();
       const std::uint64_t allocations = AllocationCount();
       (frame == 0 ? startMicros : frameMicros).push_back(now - last);
@@ -67,8 +68,10 @@ struct StagePlayTimings {
       // What the timing itself costs is left out of the next frame.
       last = CpuMicros();
       allocationsBefore = AllocationCount();
+      TraceAllocationSites(frame >= 60);
     };
     const App::StagePlayReport report = App::StagePlayer::Play(*solution, solution->solution, settings);
+    TraceAllocationSites(false);
     ++plays;
     allCleared = allCleared && report.AsExpected(solution->solution);
   }
