@@ -18,8 +18,10 @@ Camera* Camera::Main(World& world) {
   for (const auto& object : world.Objects()) {
     if (object->IsDestroyed() || object->IsDestroyPending() || !object->CompareTag("MainCamera")) continue;
     if (!object->ActiveInHierarchy()) continue;
-    for (auto* camera : object->GetComponents<Camera>())
-      if (camera->Enabled()) return camera;
+    for (const auto& c : object->Components())
+      if (auto* camera = dynamic_cast<Camera*>(c.get());
+          camera != nullptr && !c->IsDestroyPending() && camera->Enabled())
+        return camera;
   }
   return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ScratchList.h"
 #include "engine/core/World.h"
 
 namespace Velmora::Engine {
@@ -77,8 +78,9 @@ bool GameObject::VisitImpl(bool includeInactive, const std::function<bool(const 
   if (IsDestroyed() || IsDestroyPending()) return true;
   if (!includeInactive && !ActiveInHierarchy()) return true;
   if (!visitor(*this)) return false;
-  const auto children = m_transform->Children();  // a visitor may re-parent
-  for (const Transform* child : children)
+  ScratchList<Transform*> children;  // a copy: a visitor may re-parent
+  children->assign(m_transform->Children().begin(), m_transform->Children().end());
+  for (const Transform* child : *children)
     if (!child->GetGameObject().VisitImpl(includeInactive, visitor)) return false;
   return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/ScratchList.h"
 
 namespace Velmora::Engine {
 
@@ -139,9 +140,9 @@ void World::RefreshActivation(GameObject& root) {
   Ref<GameObject> keep(&root);
   const bool objectActive = root.ActiveInHierarchy();
   // Snapshot: hooks may add or remove components.
-  std::vector<Ref<Component>> components;
-  for (const auto& c : root.Components()) components.emplace_back(c.get());
-  for (auto& ref : components) {
+  ScratchList<Ref<Component>> components;
+  for (const auto& c : root.Components()) components->emplace_back(c.get());
+  for (auto& ref : *components) {
     auto* b = dynamic_cast<Behaviour*>(ref.Get());
     if (b == nullptr || b->IsDestroyPending()) continue;
     if (objectActive && !b->m_awoken) {
@@ -163,8 +164,9 @@ void World::RefreshActivation(GameObject& root) {
     }
   }
   if (!keep) return;
-  const auto children = root.GetTransform().Children();
-  for (Transform* child : children) {
+  ScratchList<Transform*> children;
+  children->assign(root.GetTransform().Children().begin(), root.GetTransform().Children().end());
+  for (Transform* child : *children) {
     Ref<GameObject> c(&child->GetGameObject());
     if (c && !c->IsDestroyPending()) RefreshActivation(*c);
   }

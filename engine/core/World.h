@@ -145,9 +145,21 @@ class World {
   void CompactBehaviours();
   template <class F>
   void ForEachSystem(F&& f) {
-    // A copy: a system may be created while a phase runs (it joins from the next phase).
-    const auto systems = m_systemsOrdered;
-    for (auto* system : systems) f(*system);
+    // A copy: a system may be created while a phase runs (it joins from the next phase). The outermost
+    // phase copies into a list that keeps its room, so a steady frame allocates nothing; a phase run
+    // from inside another takes a copy of its own.
+    if (m_systemsInPhase) {
+      const auto systems = m_systemsOrdered;
+      for (auto* system : systems) f(*system);
+      return;
+    }
+    m_systemsInPhase = true;
+    m_systemsSnapshot.assign(m_systemsOrdered.begin(), m_systemsOrdered.end());
+    struct EndPhase {
+      bool& inPhase;
+      ~EndPhase() { inPhase = false; }
+    } end{m_systemsInPhase};
+    for (size_t i = 0; i < m_systemsSnapshot.size(); ++i) f(*m_systemsSnapshot[i]);
   }
 
   std::vector<std::shared_ptr<GameObject>> m_objects;
@@ -170,6 +182,8 @@ class World {
   Application m_application;
   std::vector<std::unique_ptr<EngineSystem>> m_systems;
   std::vector<EngineSystem*> m_systemsOrdered;
+  std::vector<EngineSystem*> m_systemsSnapshot;  // the running phase's copy of m_systemsOrdered
+  bool m_systemsInPhase = false;
   std::unordered_map<std::type_index, EngineSystem*> m_systemIndex;
   int m_activationSuspended = 0;
   std::vector<Ref<GameObject>> m_activationBacklog;

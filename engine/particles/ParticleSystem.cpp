@@ -132,19 +132,18 @@ void ParticleSystem::EmitOne() {
 }
 
 void ParticleSystem::BurstMoments(std::vector<float>& times, std::vector<int>& counts) const {
-  std::vector<std::pair<float, int>> moments;
+  // Each moment goes in after those at or before its time (the bursts' order among equals), straight into
+  // the lists, which keep their room from step to step.
+  times.clear();
+  counts.clear();
   for (const auto& burst : bursts)
     for (int j = 0; j < std::max(1, burst.cycles); ++j) {
       const float at = burst.time + static_cast<float>(j) * std::max(0.0F, burst.interval);
-      if (at <= duration) moments.emplace_back(at, burst.count);
+      if (at > duration) continue;
+      const auto place = std::upper_bound(times.begin(), times.end(), at);
+      counts.insert(counts.begin() + (place - times.begin()), burst.count);
+      times.insert(place, at);
     }
-  std::stable_sort(moments.begin(), moments.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  times.clear();
-  counts.clear();
-  for (const auto& [at, count] : moments) {
-    times.push_back(at);
-    counts.push_back(count);
-  }
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -169,12 +168,10 @@ void ParticleSystem::Simulate(float seconds) {
   // Rounding of frame times must not lose the last particle of a whole second.
   const auto fromRate = static_cast<long long>(std::floor(m_rateCarry + 1e-6));
   m_rateCarry = std::max(0.0, m_rateCarry - static_cast<double>(fromRate));
-  std::vector<float> burstTimes;
-  std::vector<int> burstCounts;
-  BurstMoments(burstTimes, burstCounts);
+  BurstMoments(m_burstTimes, m_burstCounts);
   int fromBursts = 0;
-  ForEachPassed(burstTimes, duration, looping, PlayheadStep{from, to, m_fresh},
-                [&](size_t i) { fromBursts += burstCounts[i]; });
+  ForEachPassed(m_burstTimes, duration, looping, PlayheadStep{from, to, m_fresh},
+                [&](size_t i) { fromBursts += m_burstCounts[i]; });
   m_fresh = false;
   Emit(static_cast<int>(std::min<long long>(fromRate + fromBursts, std::numeric_limits<int>::max())));
   m_time = looping ? std::fmod(to, static_cast<double>(duration)) : to;

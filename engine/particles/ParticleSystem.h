@@ -128,6 +128,9 @@ class ParticleSystem final : public Behaviour {
   double m_time = 0.0;
   double m_rateCarry = 0.0;
   long long m_emitted = 0;
+  // This cycle's burst moments, worked out each step into lists that keep their room.
+  std::vector<float> m_burstTimes;
+  std::vector<int> m_burstCounts;
 };
 
 template <>

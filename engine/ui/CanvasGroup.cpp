@@ -27,8 +27,9 @@ CanvasGroup::Effect CanvasGroup::Combined(const GameObject& object) {
   Effect effect;
   for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
     bool stop = false;
-    for (const CanvasGroup* group : t->GetGameObject().GetComponents<CanvasGroup>()) {
-      if (!group->Enabled()) continue;
+    for (const auto& c : t->GetGameObject().Components()) {
+      const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+      if (group == nullptr || c->IsDestroyPending() || !group->Enabled()) continue;
       effect.alpha *= std::clamp(group->alpha, 0.0F, 1.0F);
       effect.interactable = effect.interactable && group->interactable;
       effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -21,14 +22,34 @@ namespace Velmora::Engine {
 
 namespace {
 
-// Where an object sits in the hierarchy: its root's place, then sibling indices.
-std::vector<int> HierarchyKey(const World& world, const GameObject& object) {
-  std::vector<int> key;
-  const Transform* t = &object.GetTransform();
-  for (; t->Parent() != nullptr; t = t->Parent()) key.push_back(t->SiblingIndex());
-  key.push_back(world.RootIndexOf(t->GetGameObject()));
-  std::reverse(key.begin(), key.end());
-  return key;
+// Whether `a` comes before `b` in the hierarchy (roots in the world's order, then sibling indices, a parent
+// before its children), found by walking up from both without making a list.
+bool BeforeInHierarchy(const World& world, const Transform& a, const Transform& b) {
+  auto depth = [](const Transform* t) {
+    int d = 0;
+    for (; t->Parent() != nullptr; t = t->Parent()) ++d;
+    return d;
+  };
+  const Transform* x = &a;
+  const Transform* y = &b;
+  int dx = depth(x);
+  int dy = depth(y);
+  // An ancestor comes before its descendants.
+  for (; dx > dy; --dx) {
+    x = x->Parent();
+    if (x == y) return false;
+  }
+  for (; dy > dx; --dy) {
+    y = y->Parent();
+    if (y == x) return true;
+  }
+  if (x == y) return false;
+  while (x->Parent() != y->Parent()) {
+    x = x->Parent();
+    y = y->Parent();
+  }
+  if (x->Parent() != nullptr) return x->SiblingIndex() < y->SiblingIndex();
+  return world.RootIndexOf(x->GetGameObject()) < world.RootIndexOf(y->GetGameObject());
 }
 
 template <class Visitor>
@@ -93,41 +114,57 @@ void CanvasSystem::Register(Canvas& canvas) {
   if (std::find(m_canvases.begin(), m_canvases.end(), &canvas) == m_canvases.end()) m_canvases.push_back(&canvas);
 }
 
-void CanvasSystem::Unregister(Canvas& canvas) { std::erase(m_canvases, &canvas); }
+void CanvasSystem::Unregister(Canvas& canvas) {
+  std::erase(m_canvases, &canvas);
+  std::erase_if(m_layoutMemos, [&](const auto& memo) { return memo.first == &canvas; });
+}
+
+LayoutRebuilder::Memo& CanvasSystem::LayoutMemo(const Canvas& canvas) {
+  for (auto& [owner, memo] : m_layoutMemos)
+    if (owner == &canvas) return memo;
+  return m_layoutMemos.emplace_back(&canvas, LayoutRebuilder::Memo{}).second;
+}
 
 std::vector<Canvas*> CanvasSystem::RootCanvases() const {
   std::vector<Canvas*> roots;
-  for (Canvas* canvas : m_canvases)
-    if (canvas->IsActiveAndEnabled() && !canvas->IsDestroyPending() && canvas->IsRootCanvas()) roots.push_back(canvas);
-  if (roots.size() <= 1) return roots;
-  std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
-  for (Canvas* canvas : roots) keyed.emplace_back(HierarchyKey(m_world, canvas->GetGameObject()), canvas);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
-    return a.first < b.first;
-  });
-  roots.clear();
-  for (auto& [key, canvas] : keyed) roots.push_back(canvas);
+  CollectRootCanvases(roots);
   return roots;
 }
 
+void CanvasSystem::CollectRootCanvases(std::vector<Canvas*>& roots) const {
+  roots.clear();
+  for (Canvas* canvas : m_canvases)
+    if (canvas->IsActiveAndEnabled() && !canvas->IsDestroyPending() && canvas->IsRootCanvas()) roots.push_back(canvas);
+  // By sorting order, then by place in the hierarchy; an insertion sort: there are few and it keeps equals in order.
+  auto before = [this](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return BeforeInHierarchy(m_world, a->GetTransform(), b->GetTransform());
+  };
+  for (size_t i = 1; i < roots.size(); ++i)
+    for (size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
+}
+
 void CanvasSystem::UpdateCanvases() {
-  for (Canvas* canvas : RootCanvases()) {
+  // The lists' room is kept for the next update; an update started from inside this one (a text's, a
+  // layout's) takes lists of its own.
+  std::vector<Canvas*> roots = std::move(m_rootsScratch);
+  std::vector<Ref<ScreenEdges>> edges = std::move(m_edgesScratch);
+  std::vector<Ref<Text>> texts = std::move(m_texts);
+  CollectRootCanvases(roots);
+  for (Canvas* canvas : roots) {
     Ref<Canvas> alive(canvas);
     RectTransform& root = canvas->GetRectTransform();
     canvas->ApplyViewport();
     // Rectangles held on the window's edges, parents before children.
-    std::vector<Ref<ScreenEdges>> edges;
+    edges.clear();
     auto collectEdges = [&](const GameObject& object) {
       if (auto* e = object.GetComponent<ScreenEdges>(); e != nullptr && e->Enabled()) edges.emplace_back(e);
     };
     Visit(canvas->GetGameObject(), collectEdges);
     for (auto& e : edges)
       if (ScreenEdges* held = e.Get()) held->Apply();
-    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    LayoutRebuilder::RebuildIfChanged(root, LayoutMemo(*canvas));
     if (!alive) continue;
-    // The list's room is kept for the next update; an update started from a text's takes a list of its own.
-    std::vector<Ref<Text>> texts = std::move(m_texts);
     texts.clear();
     auto collect = [&](const GameObject& object) {
       ForEachComponent<Text>(object, [&](Text* text) {
@@ -137,14 +174,26 @@ void CanvasSystem::UpdateCanvases() {
     Visit(canvas->GetGameObject(), collect);
     for (auto& text : texts)
       if (Text* t = text.Get()) t->UpdateSubMeshes();
-    texts.clear();
-    m_texts = std::move(texts);
   }
+  roots.clear();
+  edges.clear();
+  texts.clear();
+  m_rootsScratch = std::move(roots);
+  m_edgesScratch = std::move(edges);
+  m_texts = std::move(texts);
 }
 
 std::vector<Graphic*> CanvasSystem::GraphicsInDrawOrder() const {
   std::vector<Graphic*> graphics;
-  for (Canvas* canvas : RootCanvases()) {
+  CollectGraphicsInDrawOrder(graphics);
+  return graphics;
+}
+
+void CanvasSystem::CollectGraphicsInDrawOrder(std::vector<Graphic*>& graphics) const {
+  graphics.clear();
+  std::vector<Canvas*> roots = std::move(m_rootsScratch);
+  CollectRootCanvases(roots);
+  for (Canvas* canvas : roots) {
     auto collect = [&](const GameObject& object) {
       ForEachComponent<Graphic>(object, [&](Graphic* g) {
         if (g->Enabled() && g->IsDrawn()) graphics.push_back(g);
@@ -152,7 +201,8 @@ std::vector<Graphic*> CanvasSystem::GraphicsInDrawOrder() const {
     };
     Visit(canvas->GetGameObject(), collect);
   }
-  return graphics;
+  roots.clear();
+  m_rootsScratch = std::move(roots);
 }
 
 std::vector<UIDrawItem> CanvasSystem::BuildDrawList() const {

@@ -4,21 +4,25 @@
 // enabled root canvas is put on its viewport, the rectangles held on the
 // window's edges (ScreenEdges) are moved there, its rectangles are brought up
 // to date, its layout runs (LayoutRebuilder) and its texts make the children
-// they need for fallback fonts. The renderer runs after this system in the
+// they need for fallback fonts. The layout runs only when something it reads
+// changed since it last ran (LayoutRebuilder::RebuildIfChanged). The renderer runs after this system in the
 // same phase (any priority above -50) and reads BuildDrawList().
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Velmora::Engine {
 
 class Canvas;
 class Graphic;
+class ScreenEdges;
 class Text;
 
 // One graphic to draw, in drawing order.
@@ -47,11 +51,14 @@ class CanvasSystem final : public EngineSystem {
   void Unregister(Canvas& canvas);
   // Enabled root canvases in drawing order.
   std::vector<Canvas*> RootCanvases() const;
+  // The same into `out` (cleared first), which keeps its room for the next call.
+  void CollectRootCanvases(std::vector<Canvas*>& out) const;
   void UpdateCanvases();
 
   // Enabled graphics on active objects of the enabled canvases, in drawing
   // order: the last is the topmost.
   std::vector<Graphic*> GraphicsInDrawOrder() const;
+  void CollectGraphicsInDrawOrder(std::vector<Graphic*>& out) const;
   // The graphics with their look: colours as their groups fade them, panels popping in and
   // out (a panel on its way out is drawn although it is inactive) and pressed controls.
   std::vector<UIDrawItem> BuildDrawList() const;
@@ -59,7 +66,14 @@ class CanvasSystem final : public EngineSystem {
  private:
   World& m_world;
   std::vector<Canvas*> m_canvases;
-  std::vector<Ref<Text>> m_texts;  // room kept between updates
+  LayoutRebuilder::Memo& LayoutMemo(const Canvas& canvas);
+
+  // Each root canvas's last layout.
+  std::vector<std::pair<const Canvas*, LayoutRebuilder::Memo>> m_layoutMemos;
+  // Room kept between updates, so that a steady frame allocates nothing.
+  std::vector<Ref<Text>> m_texts;
+  std::vector<Ref<ScreenEdges>> m_edgesScratch;
+  mutable std::vector<Canvas*> m_rootsScratch;
 };
 
 }  // namespace Velmora::Engine

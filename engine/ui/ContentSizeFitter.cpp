@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutHash.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace Velmora::Engine {
@@ -17,6 +18,10 @@ void Fit(const ContentSizeFitter& fitter, FitMode mode, RectAxis axis) {
   rect.SetSizeWithCurrentAnchors(axis, size);
 }
 }  // namespace
+
+void ContentSizeFitter::HashLayoutInputs(LayoutHash& hash) const {
+  hash.Add(static_cast<int>(horizontalFit)).Add(static_cast<int>(verticalFit));
+}
 
 void ContentSizeFitter::SetLayoutHorizontal() { Fit(*this, horizontalFit, RectAxis::Horizontal); }
 void ContentSizeFitter::SetLayoutVertical() { Fit(*this, verticalFit, RectAxis::Vertical); }

@@ -28,6 +28,7 @@ class ContentSizeFitter final : public Behaviour, public ILayoutController {
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
   bool IsSelfController() const override { return true; }
+  void HashLayoutInputs(LayoutHash& hash) const override;
 };
 
 }  // namespace Velmora::Engine

@@ -46,9 +46,16 @@ void EventSystem::SetEnabled(bool enabled) {
 
 std::vector<RaycastResult> EventSystem::RaycastUI(Vector2 screenPosition) const {
   std::vector<RaycastResult> hits;
+  RaycastUI(screenPosition, hits);
+  return hits;
+}
+
+void EventSystem::RaycastUI(Vector2 screenPosition, std::vector<RaycastResult>& hits) const {
   const auto* canvases = m_world.FindSystem<CanvasSystem>();
-  if (canvases == nullptr) return hits;
-  const auto graphics = canvases->GraphicsInDrawOrder();
+  if (canvases == nullptr) return;
+  // The graphics' list keeps its room for the next raycast (nothing it calls raycasts again).
+  std::vector<Graphic*> graphics = std::move(m_graphicsScratch);
+  canvases->CollectGraphicsInDrawOrder(graphics);
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     Graphic* g = *it;
     if (!g->Raycast(screenPosition)) continue;
@@ -59,11 +66,19 @@ std::vector<RaycastResult> EventSystem::RaycastUI(Vector2 screenPosition) const 
     hit.screenPosition = screenPosition;
     hits.push_back(std::move(hit));
   }
-  return hits;
+  graphics.clear();
+  m_graphicsScratch = std::move(graphics);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const {
-  auto hits = RaycastUI(screenPosition);
+  std::vector<RaycastResult> hits;
+  RaycastAll(screenPosition, hits);
+  return hits;
+}
+
+void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& hits) const {
+  hits.clear();
+  RaycastUI(screenPosition, hits);
   if (m_sceneRaycaster) {
     auto scene = m_sceneRaycaster->RaycastAll(screenPosition);
     for (auto& hit : scene) {
@@ -73,7 +88,6 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
       hits.push_back(std::move(hit));
     }
   }
-  return hits;
 }
 
 std::vector<InteractableTarget> EventSystem::InteractableTargets() const {
@@ -132,10 +146,14 @@ void EventSystem::OnPointerEvents(World& /*world*/) {
   m_hasPosition = true;
   m_pointer.used = false;
 
-  const auto hits = RaycastAll(position);
+  // The hits' list keeps its room from frame to frame; handlers that raycast get lists of their own.
+  std::vector<RaycastResult> hits = std::move(m_hitsScratch);
+  RaycastAll(position, hits);
   m_pointer.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
   m_overUI = !hits.empty() && hits.front().isUI;
   GameObject* current = m_pointer.pointerCurrentRaycast.gameObject.Get();
+  hits.clear();
+  m_hitsScratch = std::move(hits);
 
   UpdateHover(current);
   if (input.PointerPressed()) {

@@ -19,6 +19,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/World.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
@@ -67,8 +68,12 @@ class EventSystem final : public EngineSystem {
 
   // UI raycast targets under a screen point, topmost first.
   std::vector<RaycastResult> RaycastUI(Vector2 screenPosition) const;
+  // The same, added to `hits`.
+  void RaycastUI(Vector2 screenPosition, std::vector<RaycastResult>& hits) const;
   // Everything the event system can hit there: the UI topmost first, then the scene nearest first.
   std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) const;
+  // The same into `hits` (cleared first), which keeps its room for the next call.
+  void RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& hits) const;
   // Every object a press could reach now, once each, with the point that
   // reaches it: the centre of each UI raycast target (topmost first), then the
   // scene caster's candidate points. A point counts only when a raycast there
@@ -99,10 +104,10 @@ class EventSystem final : public EngineSystem {
   static bool Execute(GameObject* target, void (Handler::*method)(PointerEventData&), PointerEventData& data,
                       const char* name) {
     if (target == nullptr || target->IsDestroyPending() || !target->ActiveInHierarchy()) return false;
-    std::vector<Ref<Component>> components;
-    for (const auto& c : target->Components()) components.emplace_back(c.get());
+    ScratchList<Ref<Component>> components;
+    for (const auto& c : target->Components()) components->emplace_back(c.get());
     bool any = false;
-    for (auto& ref : components) {
+    for (auto& ref : *components) {
       Component* c = ref.Get();
       auto* handler = dynamic_cast<Handler*>(c);
       if (handler == nullptr || !IsLive(*c)) continue;
@@ -129,6 +134,9 @@ class EventSystem final : public EngineSystem {
   Ref<GameObject> m_hovered;
   bool m_overUI = false;
   bool m_hasPosition = false;
+  // Room kept from frame to frame, so that a steady frame's raycasts allocate nothing.
+  std::vector<RaycastResult> m_hitsScratch;
+  mutable std::vector<Graphic*> m_graphicsScratch;
 };
 
 }  // namespace Velmora::Engine

@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutHash.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::Engine::GridLayoutGroup, "GridLayoutGroup");
 
@@ -18,17 +19,28 @@ void GridLayoutGroup::Describe(Fields<GridLayoutGroup>& f) {
       .Field("childAlignment", &GridLayoutGroup::childAlignment);
 }
 
+void GridLayoutGroup::HashLayoutInputs(LayoutHash& hash) const {
+  hash.Add(padding.left)
+      .Add(padding.right)
+      .Add(padding.top)
+      .Add(padding.bottom)
+      .Add(cellSize)
+      .Add(spacing)
+      .Add(constraintCount)
+      .Add(static_cast<int>(childAlignment));
+}
+
 std::vector<RectTransform*> GridLayoutGroup::RectChildren() const {
   return LayoutElement::LaidOutChildren(GetTransform());
 }
 
 int GridLayoutGroup::Columns() const {
-  const int count = static_cast<int>(RectChildren().size());
+  const int count = LayoutElement::LaidOutChildCount(GetTransform());
   return std::min(count, std::max(constraintCount, 1));
 }
 
 int GridLayoutGroup::Rows() const {
-  const int count = static_cast<int>(RectChildren().size());
+  const int count = LayoutElement::LaidOutChildCount(GetTransform());
   const int columns = std::max(constraintCount, 1);
   return (count + columns - 1) / columns;
 }
@@ -50,7 +62,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   const float alignment = axis == 0 ? AnchorHorizontal(childAlignment) : AnchorVertical(childAlignment);
   const float start = (axis == 0 ? padding.left : padding.top) + surplus * alignment;
   const int columns = std::max(constraintCount, 1);
-  const auto children = RectChildren();
+  LayoutElement::LaidOutChildren(GetTransform(), m_children);
+  const auto& children = m_children;
   for (size_t i = 0; i < children.size(); ++i) {
     const int index = static_cast<int>(i);
     const int cell = axis == 0 ? index % columns : index / columns;

@@ -37,11 +37,14 @@ class GridLayoutGroup final : public Behaviour, public ILayoutElement, public IL
   float PreferredHeight() const override;
   void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
   void SetLayoutVertical() override { SetCellsAlongAxis(1); }
+  void HashLayoutInputs(LayoutHash& hash) const override;
 
  private:
   // The block of cells without padding, along one axis.
   float BlockSize(int axis) const;
   void SetCellsAlongAxis(int axis);
+
+  std::vector<RectTransform*> m_children;  // room kept between layouts
 };
 
 }  // namespace Velmora::Engine

@@ -10,9 +10,16 @@
 //
 // Sizes below 0 mean "not given"; LayoutUtility combines the elements on one
 // object (the highest layoutPriority wins; among equals the largest value).
+//
+// Both kinds say what their sizes and placements are made from
+// (HashLayoutInputs: every setting and content that can change them, nothing
+// the layout itself writes): the canvas runs its layout again only when such
+// an input, a rectangle or the tree changed since the last run.
 #pragma once
 
 namespace Velmora::Engine {
+
+class LayoutHash;
 
 class ILayoutElement {
  public:
@@ -25,6 +32,7 @@ class ILayoutElement {
   virtual float PreferredHeight() const { return -1.0F; }
   virtual float FlexibleHeight() const { return -1.0F; }
   virtual int LayoutPriority() const { return 0; }
+  virtual void HashLayoutInputs(LayoutHash& hash) const = 0;
 
  protected:
   ~ILayoutElement() = default;
@@ -36,6 +44,7 @@ class ILayoutController {
   virtual void SetLayoutVertical() = 0;
   // Fitters run before the groups on the same object.
   virtual bool IsSelfController() const { return false; }
+  virtual void HashLayoutInputs(LayoutHash& hash) const = 0;
 
  protected:
   ~ILayoutController() = default;

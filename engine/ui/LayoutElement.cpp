@@ -2,12 +2,37 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutHash.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextSubMesh.h"
 
 namespace Velmora::Engine {
 
 VELMORA_REGISTER_COMPONENT(LayoutElement, "LayoutElement");
+
+namespace {
+
+template <class Call>
+void ForEachLaidOutChild(const Transform& parent, Call&& call) {
+  for (Transform* child : parent.Children()) {
+    GameObject& object = child->GetGameObject();
+    if (!object.ActiveInHierarchy() || object.IsDestroyPending() || LayoutElement::Ignores(object)) continue;
+    if (auto* rect = object.GetComponent<RectTransform>()) call(*rect);
+  }
+}
+
+}  // namespace
+
+void LayoutElement::HashLayoutInputs(LayoutHash& hash) const {
+  hash.Add(ignoreLayout)
+      .Add(minWidth)
+      .Add(minHeight)
+      .Add(preferredWidth)
+      .Add(preferredHeight)
+      .Add(flexibleWidth)
+      .Add(flexibleHeight)
+      .Add(layoutPriority);
+}
 
 bool LayoutElement::Ignores(const GameObject& object) {
   for (const auto& c : object.Components()) {
@@ -22,12 +47,19 @@ bool LayoutElement::Ignores(const GameObject& object) {
 
 std::vector<RectTransform*> LayoutElement::LaidOutChildren(const Transform& parent) {
   std::vector<RectTransform*> children;
-  for (Transform* child : parent.Children()) {
-    GameObject& object = child->GetGameObject();
-    if (!object.ActiveInHierarchy() || object.IsDestroyPending() || Ignores(object)) continue;
-    if (auto* rect = object.GetComponent<RectTransform>()) children.push_back(rect);
-  }
+  LaidOutChildren(parent, children);
   return children;
+}
+
+void LayoutElement::LaidOutChildren(const Transform& parent, std::vector<RectTransform*>& out) {
+  out.clear();
+  ForEachLaidOutChild(parent, [&](RectTransform& rect) { out.push_back(&rect); });
+}
+
+int LayoutElement::LaidOutChildCount(const Transform& parent) {
+  int count = 0;
+  ForEachLaidOutChild(parent, [&](RectTransform&) { ++count; });
+  return count;
 }
 
 }  // namespace Velmora::Engine

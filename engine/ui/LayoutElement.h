@@ -42,11 +42,15 @@ class LayoutElement final : public Behaviour, public ILayoutElement {
   float PreferredHeight() const override { return preferredHeight; }
   float FlexibleHeight() const override { return flexibleHeight; }
   int LayoutPriority() const override { return layoutPriority; }
+  void HashLayoutInputs(LayoutHash& hash) const override;
 
   // True when a layout group should skip this object.
   static bool Ignores(const GameObject& object);
   // The children a layout group places: active, not being destroyed, not ignored, with a rectangle.
   static std::vector<RectTransform*> LaidOutChildren(const Transform& parent);
+  // The same into `out` (cleared first), which keeps its room for the next call.
+  static void LaidOutChildren(const Transform& parent, std::vector<RectTransform*>& out);
+  static int LaidOutChildCount(const Transform& parent);
 };
 
 }  // namespace Velmora::Engine

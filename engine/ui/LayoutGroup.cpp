@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutHash.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace Velmora::Engine {
@@ -16,6 +17,20 @@ void LayoutGroup::Describe(Fields<LayoutGroup>& f) {
       .Field("childControlHeight", &LayoutGroup::childControlHeight)
       .Field("childForceExpandWidth", &LayoutGroup::childForceExpandWidth)
       .Field("childForceExpandHeight", &LayoutGroup::childForceExpandHeight);
+}
+
+void LayoutGroup::HashLayoutInputs(LayoutHash& hash) const {
+  hash.Add(m_vertical)
+      .Add(padding.left)
+      .Add(padding.right)
+      .Add(padding.top)
+      .Add(padding.bottom)
+      .Add(spacing)
+      .Add(static_cast<int>(childAlignment))
+      .Add(childControlWidth)
+      .Add(childControlHeight)
+      .Add(childForceExpandWidth)
+      .Add(childForceExpandHeight);
 }
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const { return LayoutElement::LaidOutChildren(GetTransform()); }
@@ -42,7 +57,8 @@ void LayoutGroup::CalculateAlongAxis(int axis) {
   float totalMin = combinedPadding;
   float totalPreferred = combinedPadding;
   float totalFlexible = 0.0F;
-  const auto children = RectChildren();
+  LayoutElement::LaidOutChildren(GetTransform(), m_children);
+  const auto& children = m_children;
   for (const RectTransform* child : children) {
     const ChildSizes s = GetChildSizes(*child, axis);
     if (IsAcross(axis)) {
@@ -79,7 +95,8 @@ void LayoutGroup::SetChildrenAlongAxis(int axis) {
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
   const float combinedPadding = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
   const float alignment = axis == 0 ? AnchorHorizontal(childAlignment) : AnchorVertical(childAlignment);
-  const auto children = RectChildren();
+  LayoutElement::LaidOutChildren(GetTransform(), m_children);
+  const auto& children = m_children;
   if (IsAcross(axis)) {
     const float inner = size - combinedPadding;
     for (RectTransform* child : children) {

@@ -64,6 +64,7 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
   float FlexibleHeight() const override { return m_totalFlexible[1]; }
   void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
   void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
+  void HashLayoutInputs(LayoutHash& hash) const override;
 
  protected:
   explicit LayoutGroup(bool vertical) : m_vertical(vertical) {}
@@ -85,6 +86,7 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
   float m_totalMin[2] = {0.0F, 0.0F};
   float m_totalPreferred[2] = {0.0F, 0.0F};
   float m_totalFlexible[2] = {0.0F, 0.0F};
+  std::vector<RectTransform*> m_children;  // room kept between layouts
 };
 
 // Sets a child's place (and size) along one axis from its parent's upper-left corner.

@@ -1,11 +1,11 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutHash.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Velmora::Engine {
@@ -33,13 +33,21 @@ void Collect(RectTransform& rect, std::vector<Node>& out, size_t& count) {
   node.rect = &rect;
   node.elements.clear();
   node.controllers.clear();
+  size_t selfControllers = 0;
   for (const auto& c : rect.GetGameObject().Components()) {
     if (!Live(*c)) continue;
     if (auto* element = dynamic_cast<ILayoutElement*>(c.get())) node.elements.push_back(element);
-    if (auto* controller = dynamic_cast<ILayoutController*>(c.get())) node.controllers.push_back(controller);
+    if (auto* controller = dynamic_cast<ILayoutController*>(c.get())) {
+      // Fitters first, each kind in the components' order (moved along by hand: std::stable_partition
+      // would take a buffer from the heap).
+      node.controllers.push_back(controller);
+      if (controller->IsSelfController()) {
+        std::rotate(node.controllers.begin() + static_cast<std::ptrdiff_t>(selfControllers), node.controllers.end() - 1,
+                    node.controllers.end());
+        ++selfControllers;
+      }
+    }
   }
-  std::stable_partition(node.controllers.begin(), node.controllers.end(),
-                        [](const ILayoutController* c) { return c->IsSelfController(); });
   for (Transform* child : rect.GetTransform().Children()) {
     GameObject& object = child->GetGameObject();
     if (!object.ActiveInHierarchy() || object.IsDestroyPending()) continue;
@@ -75,7 +83,49 @@ std::vector<Node>& Scratch() {
   return nodes;
 }
 
+// The same walk as Collect, hashing what the layout and the rectangles' sync read on the way.
+void HashTree(const RectTransform& rect, LayoutHash& hash) {
+  const GameObject& object = rect.GetGameObject();
+  hash.Add(static_cast<const void*>(&rect));
+  rect.HashLayoutState(hash);
+  hash.Add(static_cast<std::uint64_t>(object.Components().size()));
+  for (const auto& c : object.Components()) {
+    // Any component's coming and going counts (a text's fallback child is skipped by groups, say).
+    hash.Add(static_cast<const void*>(c.get())).Add(c->IsDestroyPending());
+    const auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+    const auto* controller = dynamic_cast<const ILayoutController*>(c.get());
+    if (element == nullptr && controller == nullptr) continue;
+    hash.Add(Live(*c));
+    if (element != nullptr)
+      element->HashLayoutInputs(hash);
+    else
+      controller->HashLayoutInputs(hash);
+  }
+  for (const Transform* child : rect.GetTransform().Children()) {
+    const GameObject& childObject = child->GetGameObject();
+    if (!childObject.ActiveInHierarchy() || childObject.IsDestroyPending()) continue;
+    if (const auto* childRect = childObject.GetComponent<RectTransform>()) HashTree(*childRect, hash);
+  }
+  // Where the children end, so that a child moved up a level reads differently.
+  hash.Add(static_cast<std::uint64_t>(0xC0FFEEULL));
+}
+
 }  // namespace
+
+std::uint64_t LayoutRebuilder::Fingerprint(RectTransform& root) {
+  LayoutHash hash;
+  HashTree(root, hash);
+  return hash.Value();
+}
+
+bool LayoutRebuilder::RebuildIfChanged(RectTransform& root, Memo& memo) {
+  const std::uint64_t before = Fingerprint(root);
+  if (memo.settled && before == memo.after) return false;
+  ForceRebuildLayoutImmediate(root);
+  memo.after = Fingerprint(root);
+  memo.settled = memo.after == before;
+  return true;
+}
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
   std::vector<Node> order = std::move(Scratch());

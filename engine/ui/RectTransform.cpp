@@ -6,6 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutHash.h"
 
 namespace Velmora::Engine {
 
@@ -133,6 +134,15 @@ void SyncFromTop(RectTransform& rect) {
 }  // namespace
 
 void RectTransform::SyncChain() { SyncFromTop(*this); }
+
+void RectTransform::HashLayoutState(LayoutHash& hash) const {
+  // The raw state: reading through AnchoredPosition() would write it.
+  const Vector3& local = GetTransform().LocalPosition();
+  hash.Add(anchorMin).Add(anchorMax).Add(pivot).Add(sizeDelta).Add(m_anchoredPosition).Add(m_reference);
+  hash.Add(m_written.has_value()).Add(m_written.value_or(Vector2{0.0F, 0.0F}));
+  hash.Add(local.x).Add(local.y);
+  if (const Canvas* canvas = OwnRootCanvas()) hash.Add(canvas->Viewport().referenceSize);
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   const int i = axis == RectAxis::Horizontal ? 0 : 1;

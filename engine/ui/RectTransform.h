@@ -33,6 +33,7 @@
 namespace Velmora::Engine {
 
 class Canvas;
+class LayoutHash;
 
 enum class RectAxis { Horizontal, Vertical };
 enum class RectEdge { Left, Right, Top, Bottom };
@@ -87,6 +88,8 @@ class RectTransform final : public Component {
   // themselves; layout calls it for whole trees.
   void SyncTransform();
   void SyncChain();
+  // What layout and SyncTransform read from this rectangle (and its Transform), as it stands.
+  void HashLayoutState(LayoutHash& hash) const;
 
  private:
   Vector2 AnchorReference() const;

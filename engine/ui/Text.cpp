@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/LayoutHash.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextSubMesh.h"
 
@@ -48,6 +49,16 @@ float Text::PreferredWidth() const { return Cached(std::nullopt).Width(); }
 
 float Text::PreferredHeight() const { return Layout().Height(); }
 
+void Text::HashLayoutInputs(LayoutHash& hash) const {
+  // What the measured lines are made of (Cached), and the fonts' generation.
+  hash.Add(std::string_view(text))
+      .Add(std::string_view(font))
+      .Add(fontSize)
+      .Add(lineSpacing)
+      .Add(horizontalOverflow == HorizontalWrapMode::Wrap)
+      .Add(FontLibrary::Instance().Generation());
+}
+
 std::vector<PlacedGlyph> Text::AllGlyphs() const {
   return Layout().Place(GetRectTransform().GetRect(), alignment, verticalOverflow == VerticalWrapMode::Truncate);
 }
@@ -69,7 +80,9 @@ TextSubMesh* Text::SubMeshFor(const Font& fallback) const {
 }
 
 void Text::UpdateSubMeshes() {
-  std::vector<const Font*> fallbacks;
+  // The list keeps its room from text to text (nothing below comes back here).
+  thread_local std::vector<const Font*> fallbacks;
+  fallbacks.clear();
   const Font* primary = &PrimaryFont();
   for (const TextLine& line : Layout().Lines())
     for (const LineGlyph& g : line.glyphs)

@@ -63,6 +63,7 @@ class Text final : public Graphic, public ILayoutElement {
   float PreferredWidth() const override;
   float MinHeight() const override { return 0.0F; }
   float PreferredHeight() const override;
+  void HashLayoutInputs(LayoutHash& hash) const override;
 
  private:
   TextStyle Style() const { return {font, fontSize, lineSpacing}; }
