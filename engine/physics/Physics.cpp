@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchList.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -10,9 +11,10 @@ namespace Velmora::Engine {
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                            QueryTriggerInteraction triggers) {
-  auto hits = PhysicsWorld::Current().RaycastAll(ray, maxDistance, layerMask, triggers, true);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+  ScratchList<RaycastHit> hits;  // a spare list: a frame's casts allocate nothing
+  PhysicsWorld::Current().RaycastAll(ray, maxDistance, layerMask, triggers, true, *hits);
+  if (hits->empty()) return std::nullopt;
+  return hits->front();
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
@@ -23,10 +25,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
 std::optional<RaycastHit> Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
                                               float maxDistance, std::uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
-  auto hits =
-      PhysicsWorld::Current().SphereCastAll(Ray(origin, direction), radius, maxDistance, layerMask, triggers, true);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+  ScratchList<RaycastHit> hits;
+  PhysicsWorld::Current().SphereCastAll(Ray(origin, direction), radius, maxDistance, layerMask, triggers, true, *hits);
+  if (hits->empty()) return std::nullopt;
+  return hits->front();
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,

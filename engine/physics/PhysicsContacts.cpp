@@ -2,8 +2,10 @@
 // the step ended, what began and what ended, and the delivery of each to
 // both sides.
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Log.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -291,39 +293,51 @@ void PhysicsWorld::Deliver(ContactKind kind, const ContactState& state, const st
 }
 
 void PhysicsWorld::DeliverToSide(ContactKind kind, Collider& self, Collider& other, const Collision* collision) {
-  std::vector<GameObject*> targets{&self.GetGameObject()};
+  // The collider's object, then its body's (if another); nothing here takes memory from the heap in a steady
+  // frame: the behaviours' snapshot is a spare list and the hook's call fits in the std::function itself.
+  std::array<GameObject*, 2> targets{&self.GetGameObject(), nullptr};
   if (Rigidbody* body = BodyInParents(self); body != nullptr && &body->GetGameObject() != targets.front())
-    targets.push_back(&body->GetGameObject());
+    targets[1] = &body->GetGameObject();
   const char* hook = HookName(kind);
   for (GameObject* target : targets) {
+    if (target == nullptr) continue;
     if (target->IsDestroyed() || target->IsDestroyPending() || !target->ActiveInHierarchy()) continue;
     // Disabled behaviours hear contacts too, so that one can switch itself on in response.
-    std::vector<Ref<Behaviour>> behaviours;
+    ScratchList<Ref<Behaviour>> behaviours;
     for (const auto& component : target->Components())
       if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
           behaviour != nullptr && !behaviour->IsDestroyPending())
-        behaviours.emplace_back(behaviour);
-    for (const auto& ref : behaviours) {
+        behaviours->emplace_back(behaviour);
+    for (const auto& ref : *behaviours) {
       Behaviour* behaviour = ref.Get();
       if (behaviour == nullptr || behaviour->IsDestroyPending()) continue;
-      m_world.Guard(*behaviour, hook, [&] {
-        switch (kind) {
+      const struct {
+        ContactKind kind;
+        Behaviour* behaviour;
+        Collider* other;
+        const Collision* collision;
+      } hear{kind, behaviour, &other, collision};
+      m_world.Guard(*behaviour, hook, [&hear] {
+        switch (hear.kind) {
           case ContactKind::TriggerEnter:
-            behaviour->OnTriggerEnter(other);
+            hear.behaviour->OnTriggerEnter(*hear.other);
             break;
           case ContactKind::TriggerExit:
-            behaviour->OnTriggerExit(other);
+            hear.behaviour->OnTriggerExit(*hear.other);
             break;
           case ContactKind::CollisionEnter:
-            behaviour->OnCollisionEnter(*collision);
+            hear.behaviour->OnCollisionEnter(*hear.collision);
             break;
           case ContactKind::CollisionExit:
-            behaviour->OnCollisionExit(*collision);
+            hear.behaviour->OnCollisionExit(*hear.collision);
             break;
         }
       });
     }
     if (!m_impl) return;
+    const bool listened = std::any_of(m_impl->listeners.begin(), m_impl->listeners.end(),
+                                      [&](const auto& listener) { return listener.objectId == target->InstanceId(); });
+    if (!listened) continue;
     std::vector<PhysicsWorld::ContactListener> calls;
     for (const auto& listener : m_impl->listeners)
       if (listener.objectId == target->InstanceId()) calls.push_back(listener.call);

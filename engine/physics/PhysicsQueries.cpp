@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Layers.h"
+#include "engine/core/ScratchList.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
@@ -26,6 +27,7 @@ struct RawHit {
   Vector3 point{0.0F, 0.0F, 0.0F};
 };
 
+// The hit lists below are a thread's spare lists (ScratchList): a steady frame's casts allocate nothing.
 class RayHits final : public btCollisionWorld::RayResultCallback {
  public:
   explicit RayHits(const QueryFilter& filter) : m_filter(filter) {}
@@ -37,11 +39,11 @@ class RayHits final : public btCollisionWorld::RayResultCallback {
     const btCollisionObject* object = result.m_collisionObject;
     const btVector3 normal =
         normalInWorldSpace ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    hits.push_back({PhysicsWorld::Impl::RecordOf(object), result.m_hitFraction, FromBullet(normal), {}});
+    hits->push_back({PhysicsWorld::Impl::RecordOf(object), result.m_hitFraction, FromBullet(normal), {}});
     // Narrows the search inside one mesh only; every other collider is still tested.
     return result.m_hitFraction;
   }
-  std::vector<RawHit> hits;
+  ScratchList<RawHit> hits;
 
  private:
   const QueryFilter& m_filter;
@@ -63,11 +65,11 @@ class SweepHits final : public btCollisionWorld::ConvexResultCallback {
     const btCollisionObject* object = result.m_hitCollisionObject;
     const btVector3 normal =
         normalInWorldSpace ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    hits.push_back({PhysicsWorld::Impl::RecordOf(object), result.m_hitFraction, FromBullet(normal),
-                    FromBullet(result.m_hitPointLocal)});
+    hits->push_back({PhysicsWorld::Impl::RecordOf(object), result.m_hitFraction, FromBullet(normal),
+                     FromBullet(result.m_hitPointLocal)});
     return m_closestHitFraction;
   }
-  std::vector<RawHit> hits;
+  ScratchList<RawHit> hits;
 
  private:
   const QueryFilter& m_filter;
@@ -117,18 +119,17 @@ float ReachLimit(btCollisionWorld& world, const Vector3& origin, float maxDistan
   return std::min(maxDistance, glm::length(far) + 1.0F);
 }
 
-// Keeps the nearest hit of each collider, nearest first; casts starting inside a collider ignore it.
-std::vector<RaycastHit> Finish(std::vector<RawHit>& raw, const Ray& ray, float length, float startRadius,
-                               bool pointFromRay, bool closestOnly) {
+// Keeps the nearest hit of each collider, nearest first, in `hits`; casts starting inside a collider ignore it.
+void Finish(std::vector<RawHit>& raw, const Ray& ray, float length, float startRadius, bool pointFromRay,
+            bool closestOnly, std::vector<RaycastHit>& hits) {
   std::sort(raw.begin(), raw.end(), [](const RawHit& x, const RawHit& y) {
     if (x.fraction != y.fraction) return x.fraction < y.fraction;
     return x.record->id < y.record->id;
   });
-  std::vector<RaycastHit> hits;
-  std::vector<std::uint64_t> seen;
+  ScratchList<std::uint64_t> seen;
   for (const RawHit& h : raw) {
-    if (std::find(seen.begin(), seen.end(), h.record->id) != seen.end()) continue;
-    seen.push_back(h.record->id);
+    if (std::find(seen->begin(), seen->end(), h.record->id) != seen->end()) continue;
+    seen->push_back(h.record->id);
     const ColliderGeometry& g = h.record->geometry;
     const bool startsInside = startRadius > 0.0F
                                   ? glm::length(ClosestPointOn(g, ray.origin) - ray.origin) < startRadius - 1e-4F
@@ -142,7 +143,6 @@ std::vector<RaycastHit> Finish(std::vector<RawHit>& raw, const Ray& ray, float l
     hits.push_back(hit);
     if (closestOnly) break;
   }
-  return hits;
 }
 
 bool UsableRay(const Ray& ray, float maxDistance) { return glm::length(ray.direction) > 0.0F && maxDistance > 0.0F; }
@@ -151,22 +151,38 @@ bool UsableRay(const Ray& ray, float maxDistance) { return glm::length(ray.direc
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                                  QueryTriggerInteraction triggers, bool closestOnly) {
-  if (!m_impl || !UsableRay(ray, maxDistance)) return {};
+  std::vector<RaycastHit> hits;
+  RaycastAll(ray, maxDistance, layerMask, triggers, closestOnly, hits);
+  return hits;
+}
+
+void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
+                              QueryTriggerInteraction triggers, bool closestOnly, std::vector<RaycastHit>& out) {
+  out.clear();
+  if (!m_impl || !UsableRay(ray, maxDistance)) return;
   Sync(false);
-  if (m_impl->colliders.empty()) return {};
+  if (m_impl->colliders.empty()) return;
   const float length = ReachLimit(*m_impl->queryWorld, ray.origin, maxDistance);
   const QueryFilter filter = MakeFilter(layerMask, triggers, m_queriesHitTriggers, true);
   RayHits hits(filter);
   m_impl->queryWorld->rayTest(ToBullet(ray.origin), ToBullet(ray.GetPoint(length)), hits);
-  return Finish(hits.hits, ray, length, 0.0F, true, closestOnly);
+  Finish(*hits.hits, ray, length, 0.0F, true, closestOnly, out);
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
                                                     std::uint32_t layerMask, QueryTriggerInteraction triggers,
                                                     bool closestOnly) {
-  if (!m_impl || !UsableRay(ray, maxDistance) || radius <= 0.0F) return {};
+  std::vector<RaycastHit> hits;
+  SphereCastAll(ray, radius, maxDistance, layerMask, triggers, closestOnly, hits);
+  return hits;
+}
+
+void PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance, std::uint32_t layerMask,
+                                 QueryTriggerInteraction triggers, bool closestOnly, std::vector<RaycastHit>& out) {
+  out.clear();
+  if (!m_impl || !UsableRay(ray, maxDistance) || radius <= 0.0F) return;
   Sync(false);
-  if (m_impl->colliders.empty()) return {};
+  if (m_impl->colliders.empty()) return;
   const float length = ReachLimit(*m_impl->queryWorld, ray.origin, maxDistance);
   const QueryFilter filter = MakeFilter(layerMask, triggers, m_queriesHitTriggers, true);
   SweepHits hits(filter, ray.origin, radius);
@@ -174,7 +190,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius
   const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));
   const btTransform to(btQuaternion::getIdentity(), ToBullet(ray.GetPoint(length)));
   m_impl->queryWorld->convexSweepTest(&sphere, from, to, hits, 0.0F);
-  return Finish(hits.hits, ray, length, radius, false, closestOnly);
+  Finish(*hits.hits, ray, length, radius, false, closestOnly, out);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask,
@@ -228,9 +244,10 @@ std::optional<RaycastHit> PhysicsWorld::RaycastCollider(const Collider& collider
   btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                   btTransform(btQuaternion::getIdentity(), to), record->queryObject.get(),
                                   record->shape.get(), record->queryObject->getWorldTransform(), hits);
-  auto result = Finish(hits.hits, ray, length, 0.0F, true, true);
-  if (result.empty()) return std::nullopt;
-  return result.front();
+  ScratchList<RaycastHit> result;
+  Finish(*hits.hits, ray, length, 0.0F, true, true, *result);
+  if (result->empty()) return std::nullopt;
+  return result->front();
 }
 
 }  // namespace Velmora::Engine

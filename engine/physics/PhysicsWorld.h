@@ -75,6 +75,11 @@ class PhysicsWorld final : public EngineSystem {
                                      QueryTriggerInteraction triggers, bool closestOnly);
   std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, std::uint32_t layerMask,
                                         QueryTriggerInteraction triggers, bool closestOnly);
+  // The same into `hits` (cleared first), which keeps its room for the next query.
+  void RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers,
+                  bool closestOnly, std::vector<RaycastHit>& hits);
+  void SphereCastAll(const Ray& ray, float radius, float maxDistance, std::uint32_t layerMask,
+                     QueryTriggerInteraction triggers, bool closestOnly, std::vector<RaycastHit>& hits);
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask,
                                        QueryTriggerInteraction triggers);
   std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,

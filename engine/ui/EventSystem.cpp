@@ -80,13 +80,15 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
   hits.clear();
   RaycastUI(screenPosition, hits);
   if (m_sceneRaycaster) {
-    auto scene = m_sceneRaycaster->RaycastAll(screenPosition);
-    for (auto& hit : scene) {
-      if (!hit.gameObject) continue;
-      hit.isUI = false;
-      hit.screenPosition = screenPosition;
-      hits.push_back(std::move(hit));
+    const size_t first = hits.size();
+    m_sceneRaycaster->AppendRaycast(screenPosition, hits);
+    for (size_t i = first; i < hits.size(); ++i) {
+      hits[i].isUI = false;
+      hits[i].screenPosition = screenPosition;
     }
+    hits.erase(std::remove_if(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end(),
+                              [](const RaycastResult& hit) { return !hit.gameObject; }),
+               hits.end());
   }
 }
 

@@ -31,6 +31,10 @@ class IScenePointerRaycaster {
   virtual ~IScenePointerRaycaster() = default;
   // Scene objects under a screen point (pixels), nearest first.
   virtual std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) = 0;
+  // The same, added to `hits` (the event system's own list, which keeps its room from frame to frame).
+  virtual void AppendRaycast(Vector2 screenPosition, std::vector<RaycastResult>& hits) {
+    for (auto& hit : RaycastAll(screenPosition)) hits.push_back(std::move(hit));
+  }
   // Screen points worth trying when looking for what can be pressed: one on
   // each scene object it can hit (none by default).
   virtual std::vector<Vector2> CandidatePoints() { return {}; }

@@ -1,8 +1,10 @@
 #include "engine/ui/PhysicsPointerRaycaster.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/core/ScratchList.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace Velmora::Engine {
 
@@ -15,11 +17,19 @@ namespace {
 
 std::vector<RaycastResult> PhysicsPointerRaycaster::RaycastAll(Vector2 screenPosition) {
   std::vector<RaycastResult> results;
+  AppendRaycast(screenPosition, results);
+  return results;
+}
+
+void PhysicsPointerRaycaster::AppendRaycast(Vector2 screenPosition, std::vector<RaycastResult>& results) {
   const Camera* camera = Camera::Main(m_world);
-  if (camera == nullptr) return results;
+  if (camera == nullptr) return;
   const Ray ray = camera->ScreenPointToRay(screenPosition);
   const std::uint32_t mask = camera->CullingMask() & Physics::DefaultRaycastLayers;
-  for (const RaycastHit& hit : Physics::RaycastAll(ray, camera->FarClipPlane(), mask)) {
+  ScratchList<RaycastHit> hits;  // a spare list: the pointer's cast each frame allocates nothing
+  PhysicsWorld::Current().RaycastAll(ray, camera->FarClipPlane(), mask, QueryTriggerInteraction::UseGlobal, false,
+                                     *hits);
+  for (const RaycastHit& hit : *hits) {
     if (hit.collider == nullptr) continue;
     RaycastResult result;
     result.gameObject = &hit.collider->GetGameObject();
@@ -29,7 +39,6 @@ std::vector<RaycastResult> PhysicsPointerRaycaster::RaycastAll(Vector2 screenPos
     result.screenPosition = screenPosition;
     results.push_back(std::move(result));
   }
-  return results;
 }
 
 }  // namespace Velmora::Engine

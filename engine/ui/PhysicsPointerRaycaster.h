@@ -13,6 +13,7 @@ class PhysicsPointerRaycaster final : public IScenePointerRaycaster {
  public:
   explicit PhysicsPointerRaycaster(World& world) : m_world(world) {}
   std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) override;
+  void AppendRaycast(Vector2 screenPosition, std::vector<RaycastResult>& hits) override;
   // The centre of every enabled collider in front of the main camera.
   std::vector<Vector2> CandidatePoints() override;
 

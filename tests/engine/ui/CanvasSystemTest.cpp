@@ -130,5 +130,47 @@ TEST(CanvasSystemTest, AGuideMaskDarkensAllButItsTargetsAndTakesPointersOnlyOuts
   EXPECT_EQ(topmost({50, 50}), "Background");
 }
 
+struct RootOrderCase {
+  const char* name;
+  std::vector<int> sortingOrders;  // of canvases A, B, C, D as placed below
+  std::vector<std::string> expected;
+};
+
+TEST(CanvasSystemTest, RootCanvasesOfTheSameSortingOrderFollowTheHierarchy) {
+  // A and B sit at different depths under one root (A under the first child, B deeper under the second);
+  // C is a later root of its own; D is a root canvas under C's sibling object, made before C.
+  const std::vector<RootOrderCase> cases = {
+      {"all equal", {0, 0, 0, 0}, {"A", "B", "D", "C"}},
+      {"a higher order goes last", {5, 0, 0, 0}, {"B", "D", "C", "A"}},
+      {"a lower order goes first", {0, 0, -1, 0}, {"C", "A", "B", "D"}},
+      {"equal orders among higher ones keep the hierarchy", {1, 0, 1, 1}, {"B", "A", "D", "C"}},
+  };
+  for (const auto& c : cases) {
+    World world;
+    GameObject* stage = world.CreateGameObject("Stage");
+    GameObject* first = world.CreateGameObject("First", &stage->GetTransform());
+    GameObject* second = world.CreateGameObject("Second", &stage->GetTransform());
+    GameObject* deeper = world.CreateGameObject("Deeper", &second->GetTransform());
+    GameObject* holder = world.CreateGameObject("Holder");
+    auto canvasAt = [&](GameObject* parent, const char* name) -> Canvas& {
+      GameObject* object = world.CreateGameObject(name, parent != nullptr ? &parent->GetTransform() : nullptr);
+      return *object->AddComponent<Canvas>();
+    };
+    // Made in an order unlike the hierarchy's, so that the registration order cannot pass for it.
+    Canvas& d = canvasAt(holder, "D");
+    Canvas& b = canvasAt(deeper, "B");
+    Canvas& cc = canvasAt(nullptr, "C");
+    Canvas& a = canvasAt(first, "A");
+    a.sortingOrder = c.sortingOrders[0];
+    b.sortingOrder = c.sortingOrders[1];
+    cc.sortingOrder = c.sortingOrders[2];
+    d.sortingOrder = c.sortingOrders[3];
+    std::vector<std::string> names;
+    for (const Canvas* canvas : world.GetSystem<CanvasSystem>().RootCanvases())
+      names.push_back(canvas->GetGameObject().Name());
+    EXPECT_EQ(names, c.expected) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace Velmora::Tests
