@@ -108,7 +108,8 @@ std::vector<Unit> ShapeParagraph(const std::u32string& chars, const std::vector<
   const std::vector<LineBreak> breaks = FindLineBreaks(chars);
   for (std::size_t k = 0; k < shaped.size(); ++k) {
     const ShapedGlyph& g = shaped[k];
-    if (units.empty() || g.cluster != units.back().first) {
+    // Clusters only grow along a run; a glyph of an earlier one joins the unit it belongs to.
+    if (units.empty() || g.cluster > units.back().first) {
       Unit unit;
       unit.first = g.cluster;
       units.push_back(std::move(unit));
@@ -124,6 +125,8 @@ std::vector<Unit> ShapeParagraph(const std::u32string& chars, const std::vector<
     unit.advance += glyph.advance;
     unit.glyphs.push_back(glyph);
   }
+  // A paragraph of characters that draw nothing (a joiner alone) is one empty unit that keeps them.
+  if (units.empty()) units.emplace_back();
   // Characters that left no glyph (joiners, variation selectors) belong to the unit before them.
   for (std::size_t u = 0; u < units.size(); ++u) {
     units[u].end = u + 1 < units.size() ? units[u + 1].first : chars.size();

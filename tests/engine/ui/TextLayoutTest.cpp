@@ -149,6 +149,25 @@ TEST_F(TextLayoutTest, EmojiTheMainFontLacksComeFromTheEmojiFont) {
   EXPECT_EQ(couple.Lines()[0].text, U"👩‍❤️‍👨");
 }
 
+// Joiners and variation selectors leave no glyph, yet the line keeps them, even with nothing else.
+TEST_F(TextLayoutTest, CharactersThatDrawNothingStayOnTheirLine) {
+  const struct {
+    const char* name;
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a joiner alone", "\u200D", {"\u200D"}},
+      {"a variation selector alone", "\uFE0F", {"\uFE0F"}},
+      {"joiners around a letter", "\u200Da\u200D", {"\u200Da\u200D"}},
+      {"a line of a joiner between lines of text", "好\n\u200D\n好", {"好", "\u200D", "好"}},
+  };
+  for (const auto& c : cases) {
+    const TextLayout layout = TextLayout::Build(c.text, {"", kSize, 1.0F}, 200.0F);
+    EXPECT_EQ(LinesOf(layout), c.lines) << c.name;
+  }
+  EXPECT_FLOAT_EQ(Width("\u200D"), 0.0F);
+}
+
 TEST_F(TextLayoutTest, HangingSpacesDoNotCountInTheWidthAndEmptyTextHasNoLines) {
   EXPECT_FLOAT_EQ(Width("pin   "), Width("pin"));
   const TextLayout empty = TextLayout::Build("", {"", kSize, 1.0F}, 100.0F);
