@@ -16,13 +16,29 @@ bool AttachesToPrevious(char32_t c) {
   return c == 0xFE0E || c == 0xFE0F || c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F) || IsEmojiModifier(c);
 }
 
+void Initialise() {
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { init_linebreak(); });
+}
+
 }  // namespace
+
+bool NeverStartsALine(char32_t c) {
+  if (c == 0x200D || AttachesToPrevious(c)) return true;
+  if (IsRegionalIndicator(c) || c == 0xFFFF) return false;  // what the library cannot take
+  Initialise();
+  // After an ideograph a line may break before almost anything: where the rules still refuse,
+  // the character keeps to whatever comes before it.
+  const utf32_t pair[2] = {0x4E00, c};
+  char found[2] = {};
+  set_linebreaks_utf32(pair, 2, "zh", found);
+  return found[0] == LINEBREAK_NOBREAK;
+}
 
 std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
   std::vector<LineBreak> breaks(text.size(), LineBreak::None);
   if (text.empty()) return breaks;
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { init_linebreak(); });
+  Initialise();
   // This version of the library stops the program (a failed assertion) on the classes it
   // lists but has no rules for: regional indicators (the letters of flags) and U+FFFF. They
   // are given to it as an ideograph and the replacement character, and paired up below.

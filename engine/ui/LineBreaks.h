@@ -19,4 +19,8 @@ enum class LineBreak : std::uint8_t {
 // One entry a character: the break after it. The last entry is Must or Allow (the text's end).
 std::vector<LineBreak> FindLineBreaks(std::u32string_view text);
 
+// Whether the rules keep `c` on the line of whatever comes before it, even of an ideograph:
+// closing punctuation (，。！？、）」…), the joiners and marks of emoji sequences.
+bool NeverStartsALine(char32_t c);
+
 }  // namespace Velmora::Engine

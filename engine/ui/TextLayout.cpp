@@ -179,7 +179,10 @@ void BreakParagraph(const std::u32string& chars, const std::vector<const Font*>&
     // Spaces never start a new line: they hang at the end of this one.
     if (!unit.space && !line.empty() && pen + unit.advance > *limit) {
       if (breakAt > 0) emit(breakAt);
-      if (!line.empty() && pen + unit.advance > *limit) emit(line.size());
+      // No break is allowed on what is left: cut it here, but punctuation that must not
+      // start a line takes the piece before it along.
+      if (!line.empty() && pen + unit.advance > *limit)
+        emit(line.size() > 1 && NeverStartsALine(chars[unit.first]) ? line.size() - 1 : line.size());
     }
     pen += unit.advance;
     line.push_back(std::move(unit));

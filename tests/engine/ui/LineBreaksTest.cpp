@@ -74,6 +74,13 @@ TEST(LineBreaksTest, EveryCharacterOfUnicodeIsSafeToBreak) {
   }
 }
 
+TEST(LineBreaksTest, ClosingPunctuationNeverStartsALine) {
+  for (const char32_t c : std::u32string(U"，。！？、；：）」』》…%,.!?)]\u200D\uFE0F\U0001F3FD"))
+    EXPECT_TRUE(NeverStartsALine(c)) << EncodeUtf8(std::u32string(1, c));
+  for (const char32_t c : std::u32string(U"好aZ1（「“(👩\U0001F1E8\uFFFF"))
+    EXPECT_FALSE(NeverStartsALine(c)) << EncodeUtf8(std::u32string(1, c));
+}
+
 TEST(LineBreaksTest, OneEntryACharacterAndABreakAtTheEnd) {
   EXPECT_TRUE(FindLineBreaks(U"").empty());
   const auto breaks = FindLineBreaks(U"ab");
