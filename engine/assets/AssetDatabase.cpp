@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "engine/assets/AssetLocation.h"
 #include "engine/assets/Prefab.h"
@@ -168,6 +167,47 @@ std::vector<AssetInfo> AssetDatabase::All() {
   return all;
 }
 
+namespace {
+// The whole file in one read, sized from the file itself (no stream buffer between).
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), size)) return std::nullopt;
+  return text;
+}
+
+// The parser's own tree builder, stopped when more than `limit` lists and
+// objects are open at once (no callback on every key and value).
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+ public:
+  DepthLimitedBuilder(Json& root, int limit) : json_sax_dom_parser(root, true), m_limit(limit) {}
+  bool start_object(std::size_t size) { return Open() && json_sax_dom_parser::start_object(size); }
+  bool start_array(std::size_t size) { return Open() && json_sax_dom_parser::start_array(size); }
+  bool end_object() {
+    --m_depth;
+    return json_sax_dom_parser::end_object();
+  }
+  bool end_array() {
+    --m_depth;
+    return json_sax_dom_parser::end_array();
+  }
+  bool TooDeep() const { return m_tooDeep; }
+
+ private:
+  bool Open() {
+    m_tooDeep = ++m_depth > m_limit;
+    return !m_tooDeep;
+  }
+  int m_limit;
+  int m_depth = 0;
+  bool m_tooDeep = false;
+};
+}  // namespace
+
 std::shared_ptr<const Json> AssetDatabase::LoadJson(AssetKind kind, const std::string& name, LoadReport& report) {
   auto& db = Db();
   if (auto cached = db.json.find({kind, name}); cached != db.json.end()) return cached->second;
@@ -176,29 +216,28 @@ std::shared_ptr<const Json> AssetDatabase::LoadJson(AssetKind kind, const std::s
     report.Add({"", "", "", "", std::string("no ") + KindName(kind) + " named '" + name + "'"});
     return nullptr;
   }
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) {
+  const auto text = ReadWholeFile(*path);
+  if (!text) {
     report.Add({path->string(), "", "", "", "cannot be read"});
     return nullptr;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
   // Authored files nest a few dozen levels at most; a file nested thousands
   // deep (damage, or a generator gone wrong) would exhaust the stack of the
   // builders and of the copies that walk it.
   constexpr int kMaxDepth = 256;
-  struct TooDeep {};
   try {
-    auto json = std::make_shared<const Json>(Json::parse(buffer.str(), [](int depth, Json::parse_event_t, Json&) {
-      if (depth > kMaxDepth) throw TooDeep{};
-      return true;
-    }));
+    auto parsed = std::make_shared<Json>();
+    DepthLimitedBuilder builder(*parsed, kMaxDepth);
+    if (!Json::sax_parse(*text, &builder)) {
+      report.Add({path->string(), "", "", "",
+                  builder.TooDeep() ? "nests deeper than " + std::to_string(kMaxDepth) + " levels"
+                                    : std::string("broken JSON")});
+      return nullptr;
+    }
+    std::shared_ptr<const Json> json = std::move(parsed);
     db.json[{kind, name}] = json;
     db.jsonFilesRead.push_back(*path);
     return json;
-  } catch (const TooDeep&) {
-    report.Add({path->string(), "", "", "", "nests deeper than " + std::to_string(kMaxDepth) + " levels"});
-    return nullptr;
   } catch (const Json::exception& e) {
     // Not only syntax: a number past every double (1e999) is an out-of-range error of the parser.
     report.Add({path->string(), "", "", "", std::string("broken JSON: ") + e.what()});
@@ -253,16 +292,13 @@ std::shared_ptr<const void> AssetDatabase::LoadAny(const std::string& name, Load
 std::optional<std::string> AssetDatabase::ReadText(const std::string& fileName) {
   const auto path = Find(AssetKind::File, fileName);
   if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
+  return ReadWholeFile(*path);
 }
 
 const std::vector<fs::path>& AssetDatabase::JsonFilesRead() { return Db().jsonFilesRead; }
 
 void AssetDatabase::ClearCache() {
+  Prefab::ClearCache();
   Db().json.clear();
   Db().jsonFilesRead.clear();
   Db().data.clear();

@@ -271,11 +271,20 @@ GameObject* BuildPrefabImpl(World& world, const Prefab& prefab, Transform* paren
 
 }  // namespace
 
-std::shared_ptr<const Prefab> Prefab::Load(const std::string& name, LoadReport& report) {
-  // One prefab per name, as long as the database hands out the same parsed file;
-  // after the asset cache is cleared the file is read again and replaces it
-  // (keeping every old one would hold every parse ever made).
+namespace {
+// One prefab per name, as long as the database hands out the same parsed file;
+// the asset cache's clearing clears it too, so that the old parses go then and
+// not in the middle of the next load.
+std::map<std::string, std::shared_ptr<const Prefab>>& PrefabCache() {
   static std::map<std::string, std::shared_ptr<const Prefab>> cache;
+  return cache;
+}
+}  // namespace
+
+void Prefab::ClearCache() { PrefabCache().clear(); }
+
+std::shared_ptr<const Prefab> Prefab::Load(const std::string& name, LoadReport& report) {
+  auto& cache = PrefabCache();
   auto json = AssetDatabase::LoadJson(AssetKind::Prefab, name, report);
   if (!json) return nullptr;
   if (auto it = cache.find(name); it != cache.end() && &it->second->Root() == json.get()) return it->second;

@@ -35,6 +35,8 @@ class Prefab {
   // The prefab of that name (cached), or null after adding the problem to `report`.
   static std::shared_ptr<const Prefab> Load(const std::string& name, LoadReport& report);
   static std::shared_ptr<const Prefab> Load(const std::string& name);
+  // Forgets the prefabs made so far (with the asset cache: AssetDatabase::ClearCache).
+  static void ClearCache();
 
  private:
   std::string m_name;
