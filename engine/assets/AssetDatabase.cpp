@@ -1,7 +1,9 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
+#include <unordered_map>
 
 #include "engine/assets/AssetLocation.h"
 #include "engine/assets/Prefab.h"
@@ -13,12 +15,17 @@ namespace Velmora::Engine {
 namespace fs = std::filesystem;
 
 namespace {
+constexpr size_t kAssetKinds = static_cast<size_t>(AssetKind::File) + 1;
+size_t KindIndex(AssetKind kind) { return static_cast<size_t>(kind); }
+
 struct Database {
   std::vector<fs::path> roots;
   std::map<std::pair<AssetKind, std::string>, AssetInfo> index;
+  // The same entries by kind and name, hashed: every reference a load reads is looked up here.
+  std::array<std::unordered_map<std::string, const AssetInfo*>, kAssetKinds> byName;
   std::map<std::string, std::string> fileStems;  // stem -> file name, for other files
   LoadReport indexReport;
-  std::map<std::pair<AssetKind, std::string>, std::shared_ptr<const Json>> json;
+  std::array<std::unordered_map<std::string, std::shared_ptr<const Json>>, kAssetKinds> json;
   std::vector<fs::path> jsonFilesRead;
   std::map<std::string, std::shared_ptr<const void>> data;
 };
@@ -78,7 +85,9 @@ void IndexRoot(const fs::path& root) {
       continue;
     }
     seenInRoot[key] = file;
-    db.index[key] = AssetInfo{kind, name, file};
+    AssetInfo& info = db.index[key];
+    info = AssetInfo{kind, name, file};
+    db.byName[KindIndex(kind)][name] = &info;
     if (kind == AssetKind::File) db.fileStems[file.stem().string()] = name;
   }
 }
@@ -153,10 +162,11 @@ const LoadReport& AssetDatabase::IndexReport() { return Db().indexReport; }
 
 std::optional<fs::path> AssetDatabase::Find(AssetKind kind, const std::string& name) {
   auto& db = Db();
-  if (auto it = db.index.find({kind, name}); it != db.index.end()) return it->second.path;
+  const auto& byName = db.byName[KindIndex(kind)];
+  if (auto it = byName.find(name); it != byName.end()) return it->second->path;
   if (kind == AssetKind::File) {
     if (auto stem = db.fileStems.find(name); stem != db.fileStems.end())
-      if (auto it = db.index.find({kind, stem->second}); it != db.index.end()) return it->second.path;
+      if (auto it = byName.find(stem->second); it != byName.end()) return it->second->path;
   }
   return std::nullopt;
 }
@@ -210,7 +220,8 @@ class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
 
 std::shared_ptr<const Json> AssetDatabase::LoadJson(AssetKind kind, const std::string& name, LoadReport& report) {
   auto& db = Db();
-  if (auto cached = db.json.find({kind, name}); cached != db.json.end()) return cached->second;
+  auto& cache = db.json[KindIndex(kind)];
+  if (auto cached = cache.find(name); cached != cache.end()) return cached->second;
   const auto path = Find(kind, name);
   if (!path) {
     report.Add({"", "", "", "", std::string("no ") + KindName(kind) + " named '" + name + "'"});
@@ -235,7 +246,7 @@ std::shared_ptr<const Json> AssetDatabase::LoadJson(AssetKind kind, const std::s
       return nullptr;
     }
     std::shared_ptr<const Json> json = std::move(parsed);
-    db.json[{kind, name}] = json;
+    cache[name] = json;
     db.jsonFilesRead.push_back(*path);
     return json;
   } catch (const Json::exception& e) {
@@ -299,7 +310,7 @@ const std::vector<fs::path>& AssetDatabase::JsonFilesRead() { return Db().jsonFi
 
 void AssetDatabase::ClearCache() {
   Prefab::ClearCache();
-  Db().json.clear();
+  for (auto& cache : Db().json) cache.clear();
   Db().jsonFilesRead.clear();
   Db().data.clear();
 }

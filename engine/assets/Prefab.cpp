@@ -1,5 +1,6 @@
 #include "engine/assets/Prefab.h"
 
+#include <array>
 #include <map>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -19,33 +20,138 @@ std::string JoinPath(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
+// The keys an object node or an override may hold, found in one pass over the
+// node (its keys are compared once, not searched for one by one).
+enum class NodeKey {
+  Name,
+  Active,
+  Tag,
+  Layer,
+  Position,
+  Rotation,
+  Scale,
+  Components,
+  Children,
+  Prefab,
+  Overrides,
+  Comment,
+  Path,
+  Type,
+  Other
+};
+constexpr size_t kNodeKeyCount = static_cast<size_t>(NodeKey::Other);
+
+NodeKey Identify(const std::string& key) {
+  switch (key.size()) {
+    case 3:
+      if (key == "tag") return NodeKey::Tag;
+      break;
+    case 4:
+      if (key == "name") return NodeKey::Name;
+      if (key == "path") return NodeKey::Path;
+      if (key == "type") return NodeKey::Type;
+      break;
+    case 5:
+      if (key == "layer") return NodeKey::Layer;
+      if (key == "scale") return NodeKey::Scale;
+      break;
+    case 6:
+      if (key == "active") return NodeKey::Active;
+      if (key == "prefab") return NodeKey::Prefab;
+      break;
+    case 7:
+      if (key == "comment") return NodeKey::Comment;
+      break;
+    case 8:
+      if (key == "position") return NodeKey::Position;
+      if (key == "rotation") return NodeKey::Rotation;
+      if (key == "children") return NodeKey::Children;
+      break;
+    case 9:
+      if (key == "overrides") return NodeKey::Overrides;
+      break;
+    case 10:
+      if (key == "components") return NodeKey::Components;
+      break;
+    default:
+      break;
+  }
+  return NodeKey::Other;
+}
+
+constexpr unsigned Bit(NodeKey key) { return 1U << static_cast<unsigned>(key); }
+constexpr unsigned kObjectKeys = Bit(NodeKey::Name) | Bit(NodeKey::Active) | Bit(NodeKey::Tag) | Bit(NodeKey::Layer) |
+                                 Bit(NodeKey::Position) | Bit(NodeKey::Rotation) | Bit(NodeKey::Scale) |
+                                 Bit(NodeKey::Components) | Bit(NodeKey::Children) | Bit(NodeKey::Prefab) |
+                                 Bit(NodeKey::Overrides) | Bit(NodeKey::Comment);
+constexpr unsigned kObjectOverrideKeys = Bit(NodeKey::Path) | Bit(NodeKey::Name) | Bit(NodeKey::Active) |
+                                         Bit(NodeKey::Tag) | Bit(NodeKey::Layer) | Bit(NodeKey::Position) |
+                                         Bit(NodeKey::Rotation) | Bit(NodeKey::Scale) | Bit(NodeKey::Children);
+
+// A node's values by key (null where the node does not have the key).
+struct NodeKeys {
+  std::array<const Json*, kNodeKeyCount> values{};
+  const Json* operator[](NodeKey key) const { return values[static_cast<size_t>(key)]; }
+};
+
+// The node's keys in one pass; keys outside `allowed` are reported with `unknown`, in the node's order.
+NodeKeys CollectKeys(const Json& node, unsigned allowed, const char* unknown, ReadContext& ctx) {
+  NodeKeys keys;
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    const NodeKey key = Identify(it.key());
+    if (key == NodeKey::Other || (allowed & Bit(key)) == 0) {
+      ctx.PushField(it.key());
+      ctx.Error(unknown);
+      ctx.PopField();
+      continue;
+    }
+    keys.values[static_cast<size_t>(key)] = &it.value();
+  }
+  return keys;
+}
+
+// Only the keys a node is known by (no errors): the name a child's errors are filed under.
+NodeKeys PeekKeys(const Json& node) {
+  NodeKeys keys;
+  if (!node.is_object()) return keys;
+  for (auto it = node.begin(); it != node.end(); ++it)
+    if (const NodeKey key = Identify(it.key()); key != NodeKey::Other)
+      keys.values[static_cast<size_t>(key)] = &it.value();
+  return keys;
+}
+
 template <class V>
-bool ReadValue(const Json& node, const char* key, V& out, ReadContext& ctx) {
-  auto it = node.find(key);
-  if (it == node.end()) return false;
+bool ReadValue(const Json* value, const char* key, V& out, ReadContext& ctx) {
+  if (value == nullptr) return false;
   ctx.PushField(key);
   const size_t before = ctx.Report().Errors().size();
-  FieldCodec<V>::Read(*it, out, ctx);
+  FieldCodec<V>::Read(*value, out, ctx);
   ctx.PopField();
   return ctx.Report().Errors().size() == before;
 }
 
+const std::string* StringAt(const Json* value) {
+  return value != nullptr && value->is_string() ? &value->get_ref<const std::string&>() : nullptr;
+}
+
 // Applies the object-level keys (name is handled by the caller).
-void ReadObjectKeys(GameObject& object, const Json& node, ReadContext& ctx) {
+void ReadObjectKeys(GameObject& object, const NodeKeys& keys, ReadContext& ctx) {
   bool active = true;
-  if (ReadValue(node, "active", active, ctx)) object.SetActive(active);
+  if (ReadValue(keys[NodeKey::Active], "active", active, ctx)) object.SetActive(active);
   std::string tag;
-  if (ReadValue(node, "tag", tag, ctx)) object.SetTag(tag);
-  if (auto it = node.find("layer"); it != node.end()) {
+  if (ReadValue(keys[NodeKey::Tag], "tag", tag, ctx)) object.SetTag(tag);
+  if (const Json* layerValue = keys[NodeKey::Layer]) {
+    const Json& layerJson = *layerValue;
     ctx.PushField("layer");
-    if (it->is_string()) {
-      const int layer = Layers::NameToLayer(it->get<std::string>());
+    if (layerJson.is_string()) {
+      const auto& layerName = layerJson.get_ref<const std::string&>();
+      const int layer = Layers::NameToLayer(layerName);
       if (layer < 0)
-        ctx.Error("unknown layer \"" + it->get<std::string>() + "\"");
+        ctx.Error("unknown layer \"" + layerName + "\"");
       else
         object.SetLayer(layer);
-    } else if (const auto number = WholeNumber(*it);
-               it->is_number_integer() && number && *number >= 0 && *number < Layers::Count) {
+    } else if (const auto number = WholeNumber(layerJson);
+               layerJson.is_number_integer() && number && *number >= 0 && *number < Layers::Count) {
       object.SetLayer(static_cast<int>(*number));
     } else {
       ctx.Error("expected a layer name or a number from 0 to 31");
@@ -54,10 +160,10 @@ void ReadObjectKeys(GameObject& object, const Json& node, ReadContext& ctx) {
   }
   Transform& t = object.GetTransform();
   Vector3 v{0.0F, 0.0F, 0.0F};
-  if (ReadValue(node, "position", v, ctx)) t.SetLocalPosition(v);
+  if (ReadValue(keys[NodeKey::Position], "position", v, ctx)) t.SetLocalPosition(v);
   Quaternion q = QuaternionIdentity();
-  if (ReadValue(node, "rotation", q, ctx)) t.SetLocalRotation(q);
-  if (ReadValue(node, "scale", v, ctx)) t.SetLocalScale(v);
+  if (ReadValue(keys[NodeKey::Rotation], "rotation", q, ctx)) t.SetLocalRotation(q);
+  if (ReadValue(keys[NodeKey::Scale], "scale", v, ctx)) t.SetLocalScale(v);
 }
 
 void ReadComponentFields(Component& component, const ComponentRegistry::Entry& entry, const Json& fields,
@@ -77,13 +183,14 @@ void AddComponents(GameObject& object, const Json& list, ReadContext& ctx) {
   }
   for (size_t i = 0; i < list.size(); ++i) {
     const Json& c = list[i];
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+    const auto typeIt = c.is_object() ? c.find("type") : c.end();
+    if (!c.is_object() || typeIt == c.end() || !typeIt->is_string()) {
       ctx.PushField("components[" + std::to_string(i) + "]");
       ctx.Error("a component needs a \"type\"");
       ctx.PopField();
       continue;
     }
-    const std::string type = c["type"].get<std::string>();
+    const std::string& type = typeIt->get_ref<const std::string&>();
     const auto* entry = ComponentRegistry::Instance().Find(type);
     if (entry == nullptr) {
       const std::string saved = ctx.component;
@@ -110,23 +217,21 @@ Component* FindComponentOfEntry(GameObject& object, const ComponentRegistry::Ent
 GameObject* BuildNode(World& world, const Json& node, Transform* parent, ReadContext& ctx,
                       const std::string& objectPath, int depth);
 
-void BuildChildren(World& world, GameObject& object, const Json& node, ReadContext& ctx, const std::string& objectPath,
-                   int depth) {
-  auto it = node.find("children");
-  if (it == node.end()) return;
-  if (!it->is_array()) {
+void BuildChildren(World& world, GameObject& object, const Json* children, ReadContext& ctx,
+                   const std::string& objectPath, int depth) {
+  if (children == nullptr) return;
+  if (!children->is_array()) {
     ctx.PushField("children");
-    ctx.Error(std::string("expected a list, found ") + JsonTypeName(*it));
+    ctx.Error(std::string("expected a list, found ") + JsonTypeName(*children));
     ctx.PopField();
     return;
   }
-  for (const auto& child : *it) {
-    std::string childName = "?";
-    if (child.is_object() && child.contains("name") && child["name"].is_string())
-      childName = child["name"].get<std::string>();
-    else if (child.is_object() && child.contains("prefab") && child["prefab"].is_string())
-      childName = child["prefab"].get<std::string>();
-    BuildNode(world, child, &object.GetTransform(), ctx, JoinPath(objectPath, childName), depth);
+  for (const auto& child : *children) {
+    static const std::string unnamed = "?";
+    const NodeKeys keys = PeekKeys(child);
+    const std::string* childName = StringAt(keys[NodeKey::Name]);
+    if (childName == nullptr) childName = StringAt(keys[NodeKey::Prefab]);
+    BuildNode(world, child, &object.GetTransform(), ctx, JoinPath(objectPath, childName ? *childName : unnamed), depth);
   }
 }
 
@@ -147,7 +252,8 @@ void ApplyOverrides(World& world, GameObject& instance, const Json& list, ReadCo
       ctx.PopField();
       continue;
     }
-    const std::string path = o.contains("path") && o["path"].is_string() ? o["path"].get<std::string>() : "";
+    const auto pathIt = o.find("path");
+    const std::string path = pathIt != o.end() && pathIt->is_string() ? pathIt->get<std::string>() : "";
     Transform* target = path.empty() ? &instance.GetTransform() : instance.GetTransform().Find(path);
     if (target == nullptr) {
       ctx.Error("the instance has no object at path '" + path + "'");
@@ -157,8 +263,8 @@ void ApplyOverrides(World& world, GameObject& instance, const Json& list, ReadCo
     ctx.PopField();
     ctx.objectPath = JoinPath(instancePath, path);
     GameObject& object = target->GetGameObject();
-    if (o.contains("type")) {
-      const std::string type = o["type"].is_string() ? o["type"].get<std::string>() : "";
+    if (const auto typeIt = o.find("type"); typeIt != o.end()) {
+      const std::string type = typeIt->is_string() ? typeIt->get<std::string>() : "";
       const auto* entry = ComponentRegistry::Instance().Find(type);
       Component* component = entry == nullptr ? nullptr : FindComponentOfEntry(object, *entry);
       if (component == nullptr) {
@@ -172,20 +278,13 @@ void ApplyOverrides(World& world, GameObject& instance, const Json& list, ReadCo
       fields.erase("path");
       ReadComponentFields(*component, *entry, fields, ctx);
     } else {
-      for (auto it = o.begin(); it != o.end(); ++it) {
-        static const char* allowed[] = {"path",     "name",     "active", "tag",     "layer",
-                                        "position", "rotation", "scale",  "children"};
-        if (std::none_of(std::begin(allowed), std::end(allowed), [&](const char* k) { return it.key() == k; })) {
-          ctx.PushField(it.key());
-          ctx.Error("unknown key of an override (give \"type\" to override a component)");
-          ctx.PopField();
-        }
-      }
+      const NodeKeys keys = CollectKeys(o, kObjectOverrideKeys,
+                                        "unknown key of an override (give \"type\" to override a component)", ctx);
       std::string name;
-      if (ReadValue(o, "name", name, ctx)) object.SetName(name);
-      ReadObjectKeys(object, o, ctx);
+      if (ReadValue(keys[NodeKey::Name], "name", name, ctx)) object.SetName(name);
+      ReadObjectKeys(object, keys, ctx);
       // New objects under the object at the path (a hat on the head bone of a shared body).
-      BuildChildren(world, object, o, ctx, JoinPath(instancePath, path), depth);
+      BuildChildren(world, object, keys[NodeKey::Children], ctx, JoinPath(instancePath, path), depth);
     }
   }
 }
@@ -198,18 +297,10 @@ GameObject* BuildNode(World& world, const Json& node, Transform* parent, ReadCon
     ctx.Error(std::string("expected an object node, found ") + JsonTypeName(node));
     return nullptr;
   }
-  static const char* keys[] = {"name",  "active",     "tag",      "layer",  "position",  "rotation",
-                               "scale", "components", "children", "prefab", "overrides", "comment"};
-  for (auto it = node.begin(); it != node.end(); ++it) {
-    if (std::none_of(std::begin(keys), std::end(keys), [&](const char* k) { return it.key() == k; })) {
-      ctx.PushField(it.key());
-      ctx.Error("unknown key of an object");
-      ctx.PopField();
-    }
-  }
+  const NodeKeys keys = CollectKeys(node, kObjectKeys, "unknown key of an object", ctx);
 
   GameObject* object = nullptr;
-  if (auto prefabName = node.find("prefab"); prefabName != node.end()) {
+  if (const Json* prefabName = keys[NodeKey::Prefab]) {
     if (!prefabName->is_string()) {
       ctx.PushField("prefab");
       ctx.Error("expected a prefab name");
@@ -220,10 +311,11 @@ GameObject* BuildNode(World& world, const Json& node, Transform* parent, ReadCon
       ctx.Error("prefabs nest too deeply (a prefab that contains itself?)");
       return nullptr;
     }
-    auto nested = Prefab::Load(prefabName->get<std::string>(), ctx.Report());
+    const std::string& nestedName = prefabName->get_ref<const std::string&>();
+    auto nested = Prefab::Load(nestedName, ctx.Report());
     if (!nested) {
       ctx.PushField("prefab");
-      ctx.Error("no prefab named '" + prefabName->get<std::string>() + "'");
+      ctx.Error("no prefab named '" + nestedName + "'");
       ctx.PopField();
       return nullptr;
     }
@@ -231,24 +323,24 @@ GameObject* BuildNode(World& world, const Json& node, Transform* parent, ReadCon
     if (object == nullptr) return nullptr;
     ctx.objectPath = objectPath;
     std::string name;
-    if (ReadValue(node, "name", name, ctx)) object->SetName(name);
-    ReadObjectKeys(*object, node, ctx);
-    if (auto overrides = node.find("overrides"); overrides != node.end())
+    if (ReadValue(keys[NodeKey::Name], "name", name, ctx)) object->SetName(name);
+    ReadObjectKeys(*object, keys, ctx);
+    if (const Json* overrides = keys[NodeKey::Overrides])
       ApplyOverrides(world, *object, *overrides, ctx, objectPath, depth);
     ctx.objectPath = objectPath;
   } else {
     std::string name = "GameObject";
-    ReadValue(node, "name", name, ctx);
+    ReadValue(keys[NodeKey::Name], "name", name, ctx);
     object = world.CreateGameObject(name, parent);
-    ReadObjectKeys(*object, node, ctx);
-    if (node.contains("overrides")) {
+    ReadObjectKeys(*object, keys, ctx);
+    if (keys[NodeKey::Overrides] != nullptr) {
       ctx.PushField("overrides");
       ctx.Error("overrides apply only to prefab instances");
       ctx.PopField();
     }
   }
-  if (auto components = node.find("components"); components != node.end()) AddComponents(*object, *components, ctx);
-  BuildChildren(world, *object, node, ctx, objectPath, depth);
+  if (const Json* components = keys[NodeKey::Components]) AddComponents(*object, *components, ctx);
+  BuildChildren(world, *object, keys[NodeKey::Children], ctx, objectPath, depth);
   return object;
 }
 
