@@ -182,8 +182,10 @@ namespace {
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
+  // Authored files are kilobytes: a size far past any of them (or none at all) is not read into memory.
+  constexpr std::streamoff kMaxBytes = std::streamoff{64} << 20;
   const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
+  if (size < 0 || size > kMaxBytes) return std::nullopt;
   std::string text(static_cast<size_t>(size), '\0');
   in.seekg(0);
   if (!in.read(text.data(), size)) return std::nullopt;
