@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/fluid/FluidEmitter.h"
@@ -97,7 +98,10 @@ std::vector<Vector3> FluidSolver::ParticlePositions() const {
 
 void FluidSolver::Step(float dt) {
   if (!m_simulation || !(dt > 0.0F)) return;
-  for (const auto& emitter : std::vector<Ref<FluidEmitter>>(m_emitters))
+  // A copy (an emitter may come or go as another emits) in a spare list that keeps its room.
+  ScratchList<Ref<FluidEmitter>> emitters;
+  emitters->assign(m_emitters.begin(), m_emitters.end());
+  for (const auto& emitter : *emitters)
     if (emitter && emitter->IsActiveAndEnabled()) emitter->Emit(dt);
   const Matrix4 toPlane = WorldToPlane();
   m_shapes.resize(colliders.size());

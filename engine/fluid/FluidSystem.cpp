@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ScratchList.h"
 #include "engine/core/World.h"
 #include "engine/fluid/FluidSolver.h"
 
@@ -16,8 +17,10 @@ void FluidSystem::Remove(FluidSolver& solver) {
 void FluidSystem::OnFixedStep(World& world) {
   const float dt = world.GetTime().fixedDeltaTime;
   // A solver made or destroyed by a report's listener joins or leaves from the next step on.
-  const std::vector<Ref<FluidSolver>> solvers = m_solvers;
-  for (const auto& solver : solvers)
+  // The copy is a spare list that keeps its room: a steady step allocates nothing.
+  ScratchList<Ref<FluidSolver>> solvers;
+  solvers->assign(m_solvers.begin(), m_solvers.end());
+  for (const auto& solver : *solvers)
     if (solver && solver->IsActiveAndEnabled()) solver->Step(dt);
 }
 
