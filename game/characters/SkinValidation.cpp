@@ -19,6 +19,7 @@
 #include "engine/render/Picture.h"
 #include "game/characters/FaceController.h"
 #include "game/characters/FaceType.h"
+#include "game/common/SceneSandbox.h"
 #include "game/common/TransformExtensions.h"
 #include "game/save/SaveData.h"
 #include "game/tables/RelationMaster.h"
@@ -124,11 +125,9 @@ void CheckController(const AnimatorController& controller, const std::string& na
 void CheckModel(const SkinData& skin, const Reporter& r, std::set<std::string>& checkedControllers) {
   auto prefab = skin.prefab.Get();
   if (!prefab) return;  // reported by the table check
-  LoadReport building;
   Engine::World sandbox;
-  sandbox.SuspendActivation();
-  Engine::GameObject* model = Engine::BuildPrefab(sandbox, *prefab, nullptr, building);
-  if (model == nullptr || !building.Ok()) return;  // the prefab's own check reports it
+  Engine::GameObject* model = Game::BuildPrefabSandbox(sandbox, *prefab);
+  if (model == nullptr) return;  // the prefab's own check reports it
   const std::string file = prefab->File();
   const Engine::Transform& root = model->GetTransform();
   for (const char* bone : kBones)

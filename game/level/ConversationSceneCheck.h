@@ -9,8 +9,8 @@
 
 #include "engine/assets/LoadReport.h"
 #include "engine/core/World.h"
+#include "game/common/SceneSandbox.h"
 #include "game/level/ConversationScene.h"
-#include "game/level/SceneSandbox.h"
 
 namespace Velmora {
 

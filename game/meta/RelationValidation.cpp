@@ -8,6 +8,7 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/common/SceneSandbox.h"
 #include "game/meta/RelationDramaController.h"
 #include "game/meta/RelationDramaController_Engaged.h"
 #include "game/tables/RelationMaster.h"
@@ -21,11 +22,9 @@ using Engine::LoadReport;
 void CheckDrama(const RelationData& row, LoadReport& report) {
   auto prefab = row.prefab.Get();
   if (!prefab) return;  // reported by the table check
-  LoadReport building;
   Engine::World sandbox;
-  sandbox.SuspendActivation();
-  Engine::GameObject* root = Engine::BuildPrefab(sandbox, *prefab, nullptr, building);
-  if (root == nullptr || !building.Ok()) return;  // the prefab's own check reports it
+  Engine::GameObject* root = Game::BuildPrefabSandbox(sandbox, *prefab);
+  if (root == nullptr) return;  // the prefab's own check reports it
   const std::string file = prefab->File();
   auto problem = [&](const std::string& component, const std::string& field, const std::string& message) {
     report.Add({file, "", component, field, "relation row '" + row.name + "': " + message});

@@ -11,7 +11,7 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/level/SceneSandbox.h"
+#include "game/common/SceneSandbox.h"
 #include "game/room/FurniturePrefabController.h"
 #include "game/room/InteriorPrefabController.h"
 #include "game/room/RoomScene.h"

@@ -15,7 +15,7 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/level/SceneSandbox.h"
+#include "game/common/SceneSandbox.h"
 #include "game/room/NotificationIcon.h"
 #include "game/room/SkinShopController.h"
 

@@ -13,7 +13,7 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/level/SceneSandbox.h"
+#include "game/common/SceneSandbox.h"
 #include "game/minigames/exit_parking/ExitParkingBoard.h"
 #include "game/minigames/exit_parking/ExitParkingScene.h"
 #include "game/minigames/exit_parking/ExitParkingSolver.h"

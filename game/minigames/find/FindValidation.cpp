@@ -11,7 +11,7 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/level/SceneSandbox.h"
+#include "game/common/SceneSandbox.h"
 #include "game/minigames/find/FindGirlController.h"
 #include "game/minigames/find/FindScene.h"
 #include "game/minigames/find/NpcController.h"

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/PushButton3D.h"
+#include "game/common/SceneSandbox.h"
 #include "game/minigames/meals_payment/MealsPaymentScene.h"
 #include "game/minigames/meals_payment/SecretCode.h"
 #include "game/tables/LevelStages.h"
@@ -26,15 +27,7 @@ using Engine::LoadReport;
 // Calls `look` with the scene behaviour of the shipped scene built in a sandbox; false when there is none.
 template <class F>
 bool WithScene(F look) {
-  if (!Engine::AssetDatabase::Find(Engine::AssetKind::Scene, MealsPaymentScene::SceneName)) return false;
-  Engine::World sandbox;
-  sandbox.SuspendActivation();
-  LoadReport building;
-  if (!Engine::BuildSceneFile(sandbox, MealsPaymentScene::SceneName, building) || !building.Ok()) return false;
-  const auto scenes = sandbox.FindObjectsOfType<MealsPaymentScene>(true);
-  if (scenes.empty()) return false;
-  look(*scenes.front());
-  return true;
+  return WithSandboxScene<MealsPaymentScene>(MealsPaymentScene::SceneName, look);
 }
 
 void CheckScene(const MealsPaymentScene& scene, LoadReport& report) {

@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/level/SceneSandbox.h"
+#include "game/common/SceneSandbox.h"
 #include "game/minigames/projectile/BulletController.h"
 
 namespace Velmora::Game {

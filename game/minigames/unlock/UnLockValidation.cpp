@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/common/SceneSandbox.h"
 #include "game/minigames/unlock/UnLockScene.h"
 #include "game/tables/LevelStages.h"
 
@@ -24,15 +25,7 @@ using Engine::LoadReport;
 
 template <class F>
 bool WithScene(F look) {
-  if (!Engine::AssetDatabase::Find(Engine::AssetKind::Scene, UnLockScene::SceneName)) return false;
-  Engine::World sandbox;
-  sandbox.SuspendActivation();
-  LoadReport building;
-  if (!Engine::BuildSceneFile(sandbox, UnLockScene::SceneName, building) || !building.Ok()) return false;
-  const auto scenes = sandbox.FindObjectsOfType<UnLockScene>(true);
-  if (scenes.empty()) return false;
-  look(*scenes.front());
-  return true;
+  return Game::WithSandboxScene<UnLockScene>(UnLockScene::SceneName, look);
 }
 
 std::optional<std::string> PassProblem(const std::string& pass, size_t room) {

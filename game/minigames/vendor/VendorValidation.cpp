@@ -9,6 +9,7 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/common/SceneSandbox.h"
 #include "game/minigames/vendor/Can.h"
 #include "game/minigames/vendor/DrinkButton.h"
 #include "game/minigames/vendor/StageMaster.h"
@@ -26,11 +27,9 @@ void CheckStage(int number, const Engine::PrefabRef& row, LoadReport& report) {
                 "stage " + std::to_string(number) + ": no template '" + row.name + "'"});
     return;
   }
-  LoadReport building;
   Engine::World sandbox;
-  sandbox.SuspendActivation();
-  Engine::GameObject* root = Engine::BuildPrefab(sandbox, *prefab, nullptr, building);
-  if (root == nullptr || !building.Ok()) return;  // the prefab's own check reports it
+  Engine::GameObject* root = BuildPrefabSandbox(sandbox, *prefab);
+  if (root == nullptr) return;  // the prefab's own check reports it
   const std::string file = prefab->File();
   auto problem = [&](const std::string& object, const std::string& component, const std::string& field,
                      const std::string& message) {

@@ -1,4 +1,4 @@
-#include "game/level/SceneSandbox.h"
+#include "game/common/SceneSandbox.h"
 
 #include <fstream>
 #include <sstream>
