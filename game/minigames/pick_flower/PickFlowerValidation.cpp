@@ -8,9 +8,11 @@
 #include "engine/assets/Validation.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/common/SceneSandbox.h"
 #include "game/common/TagName.h"
 #include "game/minigames/pick_flower/FlowerController.h"
 #include "game/minigames/pick_flower/StageMaster.h"
+#include "game/tables/CheckedStageTable.h"
 
 namespace Velmora::Game::PickFlower {
 
@@ -23,15 +25,10 @@ using Engine::LoadReport;
 void CheckFlowers(LoadReport& report) {
   // Asset roots without this date have nothing to check (the level table's
   // checks report a level of it without its table).
-  if (!AssetDatabase::Find(AssetKind::Data, StageMaster::AssetName)) return;
-  LoadReport loading;
-  auto master = AssetDatabase::Load<StageMaster>(StageMaster::AssetName, loading);
-  if (!master) {
-    report.Append(loading);
-    return;
-  }
-  const auto path = AssetDatabase::Find(AssetKind::Data, StageMaster::AssetName);
-  const std::string file = path ? path->string() : StageMaster::AssetName;
+  const auto checked = CheckedStageTable<StageMaster>::Load(report);
+  if (!checked.table) return;
+  const StageMaster* master = checked.table.get();
+  const std::string& file = checked.file;
   for (size_t i = 0; i < master->stages.size(); ++i) {
     const StageData& row = master->stages[i];
     const std::string at = "stages[" + std::to_string(i) + "].flowers";
@@ -45,10 +42,8 @@ void CheckFlowers(LoadReport& report) {
       auto prefab = row.flowers[j].Get();
       if (!prefab) continue;  // reported by the table's loading
       Engine::World sandbox;
-      sandbox.SuspendActivation();
-      LoadReport building;
-      Engine::GameObject* flower = Engine::BuildPrefab(sandbox, *prefab, nullptr, building);
-      if (flower == nullptr || !building.Ok()) continue;  // the prefab's own check reports it
+      Engine::GameObject* flower = BuildPrefabSandbox(sandbox, *prefab);
+      if (flower == nullptr) continue;  // the prefab's own check reports it
       if (flower->GetComponent<FlowerController>() == nullptr)
         problem(field, "the flower '" + row.flowers[j].name + "' has no FlowerController on its root");
       if (flower->GetComponentsInChildren<Engine::Collider>(true).empty())

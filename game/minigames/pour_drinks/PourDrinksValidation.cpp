@@ -13,9 +13,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/common/SceneSandbox.h"
 #include "game/common/TagName.h"
 #include "game/minigames/pour_drinks/PourDrinksScene.h"
 #include "game/minigames/pour_drinks/PourDrinksValidation.h"
+#include "game/tables/CheckedStageTable.h"
 
 namespace Velmora::Game::PourDrinks {
 
@@ -38,9 +40,7 @@ SceneFacts CheckScene(LoadReport& report) {
   const auto path = AssetDatabase::Find(AssetKind::Scene, SceneName);
   if (!path) return facts;
   Engine::World sandbox;
-  sandbox.SuspendActivation();
-  LoadReport building;
-  if (!Engine::BuildSceneFile(sandbox, SceneName, building) || !building.Ok()) return facts;
+  if (!BuildSceneSandbox(sandbox, SceneName)) return facts;
   const auto scenes = sandbox.FindObjectsOfType<PourDrinksScene>(true);
   if (scenes.empty()) return facts;
   facts.built = true;
@@ -121,16 +121,11 @@ std::vector<std::pair<std::string, std::string>> RowProblems(const StageData& ro
 namespace {
 
 void CheckStages(LoadReport& report) {
-  if (!AssetDatabase::Find(AssetKind::Data, StageMaster::AssetName)) return;
-  LoadReport loading;
-  auto master = AssetDatabase::Load<StageMaster>(StageMaster::AssetName, loading);
-  if (!master) {
-    report.Append(loading);
-    return;
-  }
+  const auto checked = CheckedStageTable<StageMaster>::Load(report);
+  if (!checked.table) return;
+  const StageMaster* master = checked.table.get();
+  const std::string& file = checked.file;
   const SceneFacts facts = CheckScene(report);
-  const auto path = AssetDatabase::Find(AssetKind::Data, StageMaster::AssetName);
-  const std::string file = path ? path->string() : StageMaster::AssetName;
   for (size_t i = 0; i < master->stages.size(); ++i) {
     const StageData& row = master->stages[i];
     const std::string at = "stages[" + std::to_string(i) + "].";
@@ -139,10 +134,8 @@ void CheckStages(LoadReport& report) {
     auto prefab = row.background.Get();
     if (!prefab || !facts.built || !facts.hasTable) continue;
     Engine::World sandbox;
-    sandbox.SuspendActivation();
-    LoadReport building;
-    Engine::GameObject* built = Engine::BuildPrefab(sandbox, *prefab, nullptr, building);
-    if (built == nullptr || !building.Ok()) continue;  // the prefab's own check reports it
+    Engine::GameObject* built = BuildPrefabSandbox(sandbox, *prefab);
+    if (built == nullptr) continue;  // the prefab's own check reports it
     const GlassController* glass = built->GetComponentInChildren<GlassController>(true);
     if (glass == nullptr) continue;  // the scene's own glass is used
     for (const std::string& message : GlassProblems(glass->GetGameObject(), facts.tableTop, facts.radius))

@@ -8,9 +8,10 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Validation.h"
 #include "engine/core/World.h"
-#include "game/level/SceneSandbox.h"
+#include "game/common/SceneSandbox.h"
 #include "game/minigames/shopping/ShoppingScene.h"
 #include "game/minigames/shopping/StageMaster.h"
+#include "game/tables/CheckedStageTable.h"
 #include "game/tables/SkinMasterPack.h"
 #include "game/text/LocalizeTextMaster.h"
 
@@ -45,15 +46,10 @@ size_t AnswerButtons(LoadReport& report) {
 void CheckShopping(LoadReport& report) {
   // Asset roots without this date have nothing to check (the level table's
   // checks report a level of it without its table).
-  if (!AssetDatabase::Find(AssetKind::Data, StageMaster::AssetName)) return;
-  LoadReport loading;
-  auto master = AssetDatabase::Load<StageMaster>(StageMaster::AssetName, loading);
-  if (!master) {
-    report.Append(loading);
-    return;
-  }
-  const auto path = AssetDatabase::Find(AssetKind::Data, StageMaster::AssetName);
-  const std::string file = path ? path->string() : StageMaster::AssetName;
+  const auto checked = CheckedStageTable<StageMaster>::Load(report);
+  if (!checked.table) return;
+  const StageMaster* master = checked.table.get();
+  const std::string& file = checked.file;
   const size_t buttons = AnswerButtons(report);
   const auto skins = SkinMasterPack::Get();
   const auto texts = LocalizeTextMaster::Instance();
