@@ -27,12 +27,7 @@ using Game::Bee::BeeScene;
 using Ending = Game::ThrowingScene::Ending;
 
 Play<BeeScene> BeePlay(int stage, Json steps, StageEnding ending = StageEnding::Clear) {
-  Play<BeeScene> play;
-  play.scene = "Bee";
-  play.stage = stage;
-  play.steps = std::move(steps);
-  play.ending = ending;
-  return play;
+  return PlayOf<BeeScene>("Bee", stage, std::move(steps), ending);
 }
 
 // Stage 1 thrown straight meets the bee; stage 3 thrown straight passes under it.

@@ -26,12 +26,7 @@ using Game::Can::CanScene;
 using Ending = Game::ThrowingScene::Ending;
 
 Play<CanScene> CanPlay(int stage, Json steps, StageEnding ending = StageEnding::Clear) {
-  Play<CanScene> play;
-  play.scene = "Can";
-  play.stage = stage;
-  play.steps = std::move(steps);
-  play.ending = ending;
-  return play;
+  return PlayOf<CanScene>("Can", stage, std::move(steps), ending);
 }
 
 // Stage 1 thrown straight drops in; stage 3 thrown straight meets the crate.

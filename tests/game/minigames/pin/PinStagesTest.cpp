@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "game/minigames/pin/VIP.h"
 #include "game/save/SaveData.h"
 #include "game/tables/LevelStages.h"
+#include "tests/common/ShippedStages.h"
 #include "tests/common/TempAssets.h"
 
 namespace Velmora::Tests {
@@ -45,12 +47,7 @@ std::vector<int> StageNumbers() {
   return numbers;
 }
 
-std::shared_ptr<const StageSolution> SolutionOf(int stage) {
-  ShippedStages();
-  auto solution = StageSolution::For("Pin", stage);
-  if (!solution) ADD_FAILURE() << "stage " << stage << " has no solution";
-  return solution;
-}
+std::shared_ptr<const StageSolution> SolutionOf(int stage) { return ShippedSolution("Pin", stage); }
 
 // A play of the stage that only looks: one frame's wait, no settling, `look` after every frame.
 App::StagePlayReport LookAt(int stage, const std::function<void(Engine::World&, int frame)>& look,
@@ -74,20 +71,17 @@ class ShippedPinStage : public ::testing::TestWithParam<int> {};
 TEST_P(ShippedPinStage, TheSolutionClearsIt) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
-  const App::StagePlayReport report = App::StagePlayer::Play(*solution, solution->solution);
-  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
-  EXPECT_THAT(report.Mismatches(solution->solution), ::testing::IsEmpty()) << report.Describe();
+  ExpectSolutionClears(*solution);
 }
 
 TEST_P(ShippedPinStage, EveryLosingLineLosesIt) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
   ASSERT_FALSE(solution->losing.empty());
-  for (const StageLine& line : solution->losing) {
-    const App::StagePlayReport report = App::StagePlayer::Play(*solution, line);
-    EXPECT_EQ(report.ending, StageEnding::GameOver) << line.name << ": " << report.Describe();
-    EXPECT_THAT(report.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << report.Describe();
-  }
+  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesLose(*solution);
+  ASSERT_EQ(reports.size(), solution->losing.size());
+  for (size_t i = 0; i < reports.size(); ++i)
+    EXPECT_EQ(reports[i].ending, StageEnding::GameOver) << solution->losing[i].name << ": " << reports[i].Describe();
 }
 
 // A player must see every pin's ring handle whole to know which way it slides.
@@ -121,8 +115,7 @@ TEST_P(ShippedPinStage, EveryPinsHandleShowsWholeOnAPortraitScreen) {
   EXPECT_TRUE(looked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedPinStage, ::testing::ValuesIn(StageNumbers()),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedPinStage, ::testing::ValuesIn(StageNumbers()), StageTestName);
 
 TEST(PinStageTableTest, HoldsAtLeastTwelveStagesEachWithItsOwnSolution) {
   auto master = ShippedStages();

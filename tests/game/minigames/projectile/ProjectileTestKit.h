@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/stages/StagePlayer.h"
 #include "engine/anim/Animator.h"
@@ -46,6 +47,17 @@ struct Play {
   std::function<void(World&)> started;
   std::function<void(World&, Scene&)> look;  // after every frame
 };
+
+// A play of stage `stage` of the scene file `scene` with these steps, expected to end so.
+template <class Scene>
+Play<Scene> PlayOf(const std::string& scene, int stage, Json steps, StageEnding ending = StageEnding::Clear) {
+  Play<Scene> play;
+  play.scene = scene;
+  play.stage = stage;
+  play.steps = std::move(steps);
+  play.ending = ending;
+  return play;
+}
 
 template <class Scene>
 App::StagePlayReport PlayIt(const Play<Scene>& play) {

@@ -6,11 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "game/tables/LevelStages.h"
+#include "tests/common/ShippedStages.h"
 #include "tests/game/minigames/taxi/DrivingTestKit.h"
 
 namespace Velmora::Tests::Driving {
@@ -20,9 +22,7 @@ using StageParam = std::pair<std::string, int>;
 
 std::shared_ptr<const StageSolution> SolutionOf(const StageParam& p) {
   ShippedStages(p.first);
-  auto solution = StageSolution::For(p.first, p.second);
-  if (!solution) ADD_FAILURE() << p.first << " stage " << p.second << " has no solution";
-  return solution;
+  return Tests::ShippedSolution(p.first, p.second);
 }
 
 class ShippedDrivingStage : public ::testing::TestWithParam<StageParam> {};
@@ -30,9 +30,7 @@ class ShippedDrivingStage : public ::testing::TestWithParam<StageParam> {};
 TEST_P(ShippedDrivingStage, TheSolutionClearsIt) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
-  const App::StagePlayReport report = App::StagePlayer::Play(*solution, solution->solution);
-  EXPECT_EQ(report.ending, StageEnding::Clear) << report.Describe();
-  EXPECT_THAT(report.Mismatches(solution->solution), ::testing::IsEmpty()) << report.Describe();
+  const App::StagePlayReport report = ExpectSolutionClears(*solution);
   EXPECT_EQ(report.facts.value("crashed", true), false) << report.Describe();
 }
 
@@ -40,11 +38,12 @@ TEST_P(ShippedDrivingStage, EveryLosingLineLosesItInACrash) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
   ASSERT_FALSE(solution->losing.empty());
-  for (const StageLine& line : solution->losing) {
-    const App::StagePlayReport report = App::StagePlayer::Play(*solution, line);
-    EXPECT_EQ(report.ending, StageEnding::GameOver) << line.name << ": " << report.Describe();
-    EXPECT_THAT(report.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << report.Describe();
-    EXPECT_EQ(report.facts.value("crashed", false), true) << line.name << ": " << report.Describe();
+  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesLose(*solution);
+  ASSERT_EQ(reports.size(), solution->losing.size());
+  for (size_t i = 0; i < reports.size(); ++i) {
+    const std::string& name = solution->losing[i].name;
+    EXPECT_EQ(reports[i].ending, StageEnding::GameOver) << name << ": " << reports[i].Describe();
+    EXPECT_EQ(reports[i].facts.value("crashed", false), true) << name << ": " << reports[i].Describe();
   }
 }
 
