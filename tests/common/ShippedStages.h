@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,16 @@ inline std::vector<App::StagePlayReport> ExpectLosingLinesLose(const StageSoluti
     EXPECT_THAT(report.Mismatches(line), ::testing::IsEmpty()) << line.name << ": " << report.Describe();
     reports.push_back(std::move(report));
   }
+  return reports;
+}
+
+// As ExpectLosingLinesLose, and each line ends with `ending` (a game over, or none for a stage
+// that cannot be lost). The reports, in the lines' order.
+inline std::vector<App::StagePlayReport> ExpectLosingLinesEndWith(const StageSolution& solution, StageEnding ending,
+                                                                  const App::StagePlaySettings& settings = {}) {
+  std::vector<App::StagePlayReport> reports = ExpectLosingLinesLose(solution, settings);
+  for (size_t i = 0; i < reports.size(); ++i)
+    EXPECT_EQ(reports[i].ending, ending) << solution.losing[i].name << ": " << reports[i].Describe();
   return reports;
 }
 

@@ -53,11 +53,9 @@ TEST_P(ShippedThrowingStage, EveryLosingLineMissesTheTarget) {
   auto solution = ShippedSolution(game.scene, stage);
   ASSERT_TRUE(solution);
   ASSERT_FALSE(solution->losing.empty());
-  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesLose(*solution);
-  ASSERT_EQ(reports.size(), solution->losing.size());
+  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesEndWith(*solution, StageEnding::GameOver);
   for (size_t i = 0; i < reports.size(); ++i) {
     const std::string& name = solution->losing[i].name;
-    EXPECT_EQ(reports[i].ending, StageEnding::GameOver) << name << ": " << reports[i].Describe();
     EXPECT_NE(reports[i].facts.value("touched", ""), game.target) << name << ": " << reports[i].Describe();
   }
 }

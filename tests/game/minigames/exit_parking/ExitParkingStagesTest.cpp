@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,10 +42,7 @@ TEST_P(ShippedParkingStage, TheLosingLineLeavesTheCoupleParked) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
   ASSERT_FALSE(solution->losing.empty());
-  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesLose(*solution);
-  ASSERT_EQ(reports.size(), solution->losing.size());
-  for (size_t i = 0; i < reports.size(); ++i)
-    EXPECT_EQ(reports[i].ending, StageEnding::None) << solution->losing[i].name << ": " << reports[i].Describe();
+  ExpectLosingLinesEndWith(*solution, StageEnding::None);
 }
 
 // The par stored with the template is the solver's, the stored line is that long, and the

@@ -74,10 +74,7 @@ TEST_P(ShippedFindStage, TappingPassersByAndTheGroundGivesNoResult) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
   ASSERT_FALSE(solution->losing.empty());
-  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesLose(*solution);
-  ASSERT_EQ(reports.size(), solution->losing.size());
-  for (size_t i = 0; i < reports.size(); ++i)
-    EXPECT_EQ(reports[i].ending, StageEnding::None) << solution->losing[i].name << ": " << reports[i].Describe();
+  ExpectLosingLinesEndWith(*solution, StageEnding::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ShippedFindStage, ::testing::ValuesIn(StageNumbers()), StageTestName);

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,10 +77,7 @@ TEST_P(ShippedPinStage, EveryLosingLineLosesIt) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
   ASSERT_FALSE(solution->losing.empty());
-  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesLose(*solution);
-  ASSERT_EQ(reports.size(), solution->losing.size());
-  for (size_t i = 0; i < reports.size(); ++i)
-    EXPECT_EQ(reports[i].ending, StageEnding::GameOver) << solution->losing[i].name << ": " << reports[i].Describe();
+  ExpectLosingLinesEndWith(*solution, StageEnding::GameOver);
 }
 
 // A player must see every pin's ring handle whole to know which way it slides.

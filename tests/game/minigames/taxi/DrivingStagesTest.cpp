@@ -38,11 +38,9 @@ TEST_P(ShippedDrivingStage, EveryLosingLineLosesItInACrash) {
   auto solution = SolutionOf(GetParam());
   ASSERT_TRUE(solution);
   ASSERT_FALSE(solution->losing.empty());
-  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesLose(*solution);
-  ASSERT_EQ(reports.size(), solution->losing.size());
+  const std::vector<App::StagePlayReport> reports = ExpectLosingLinesEndWith(*solution, StageEnding::GameOver);
   for (size_t i = 0; i < reports.size(); ++i) {
     const std::string& name = solution->losing[i].name;
-    EXPECT_EQ(reports[i].ending, StageEnding::GameOver) << name << ": " << reports[i].Describe();
     EXPECT_EQ(reports[i].facts.value("crashed", false), true) << name << ": " << reports[i].Describe();
   }
 }
