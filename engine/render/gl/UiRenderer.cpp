@@ -25,34 +25,56 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aMode;
+layout(location = 4) in float aUnit;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 flat out int vMode;
+flat out int vUnit;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vMode = int(aMode + 0.5);
+  vUnit = int(aUnit + 0.5);
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Fully transparent pixels are discarded, so a mask clips to what its graphic shows.
+// Fully transparent pixels are discarded, so a mask clips to what its graphic shows. A triangle's
+// unit is the same at all its pixels, so each picture is sampled as if it were the only one bound.
 const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 flat in int vMode;
-uniform sampler2D uPicture;
+flat in int vUnit;
+uniform sampler2D uPictures[8];
 uniform sampler2D uGlyphs;
 out vec4 fragColor;
+vec4 Picture(vec2 uv) {
+  switch (vUnit) {
+    case 0: return texture(uPictures[0], uv);
+    case 1: return texture(uPictures[1], uv);
+    case 2: return texture(uPictures[2], uv);
+    case 3: return texture(uPictures[3], uv);
+    case 4: return texture(uPictures[4], uv);
+    case 5: return texture(uPictures[5], uv);
+    case 6: return texture(uPictures[6], uv);
+    default: return texture(uPictures[7], uv);
+  }
+}
 void main() {
   vec4 c = vColor;
-  if (vMode == 0) c *= texture(uPicture, vUv);
+  if (vMode == 0) c *= Picture(vUv);
   else if (vMode == 1) c.a *= texture(uGlyphs, vUv).r;
   if (c.a <= 0.004) discard;
   fragColor = c;
 }
 )";
+
+static_assert(UiRenderer::kPictureUnits == 8, "the fragment shader samples eight picture units");
+const char* const kPictureUniforms[UiRenderer::kPictureUnits] = {"uPictures[0]", "uPictures[1]", "uPictures[2]",
+                                                                 "uPictures[3]", "uPictures[4]", "uPictures[5]",
+                                                                 "uPictures[6]", "uPictures[7]"};
 
 // The part of `r` that a picture of this aspect fills when it keeps its shape.
 Rect FitAspect(const Rect& r, float pictureAspect) {
@@ -77,10 +99,11 @@ UiRenderer::UiRenderer(Resources& resources, GlyphTexture& glyphs)
     : m_resources(resources),
       m_glyphs(glyphs),
       m_program("ui", kUiVertex, kUiFragment),
-      m_buffer(
-          sizeof(Vertex),
-          {{2, offsetof(Vertex, x)}, {2, offsetof(Vertex, u)}, {4, offsetof(Vertex, r)}, {1, offsetof(Vertex, mode)}}) {
-}
+      m_buffer(sizeof(Vertex), {{2, offsetof(Vertex, x)},
+                                {2, offsetof(Vertex, u)},
+                                {4, offsetof(Vertex, r)},
+                                {1, offsetof(Vertex, mode)},
+                                {1, offsetof(Vertex, unit)}}) {}
 
 UiRenderer::~UiRenderer() = default;
 
@@ -92,7 +115,7 @@ void UiRenderer::AppendQuad(const Matrix4& toWorld, Vector2 min, Vector2 max, Ve
   const Vector2 uvs[4] = {uvMin, {uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}};
   for (int index : {0, 1, 2, 0, 2, 3})
     m_vertices.push_back({corners[index].x, corners[index].y, uvs[index].x, uvs[index].y, color.r, color.g, color.b,
-                          color.a, static_cast<float>(mode)});
+                          color.a, static_cast<float>(mode), 0.0F});
 }
 
 void UiRenderer::AppendGlyphs(const UIDrawItem& item, float frameScale) {
@@ -158,8 +181,8 @@ GLuint UiRenderer::AppendGeometry(const UIDrawItem& item, float frameScale) {
     const Mode mode = picture ? Mode::Picture : Mode::Solid;
     for (const UIVertex& v : geometry) {
       const Vector2 p = ToWorld(toWorld, v.position);
-      m_vertices.push_back(
-          {p.x, p.y, v.uv.x, v.uv.y, item.color.r, item.color.g, item.color.b, item.color.a, static_cast<float>(mode)});
+      m_vertices.push_back({p.x, p.y, v.uv.x, v.uv.y, item.color.r, item.color.g, item.color.b, item.color.a,
+                            static_cast<float>(mode), 0.0F});
     }
     return picture ? m_resources.Texture(*picture).id : 0;
   }
@@ -179,18 +202,54 @@ GLuint UiRenderer::AppendGeometry(const UIDrawItem& item, float frameScale) {
   return 0;
 }
 
+bool UiRenderer::Bounds::Overlaps(const Bounds& other) const {
+  // Boxes that only touch share no pixel: a pixel on the shared edge belongs to one side only.
+  return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+}
+
+UiRenderer::Bounds UiRenderer::Bounds::Intersect(const Bounds& other) const {
+  return {glm::max(min, other.min), glm::min(max, other.max)};
+}
+
+int UiRenderer::Command::UnitFor(GLuint texture) {
+  for (int unit = 0; unit < textureCount; ++unit)
+    if (textures[static_cast<size_t>(unit)] == texture) return unit;
+  if (textureCount == kPictureUnits) return -1;
+  textures[static_cast<size_t>(textureCount)] = texture;
+  return textureCount++;
+}
+
+UiRenderer::Bounds UiRenderer::VertexBounds(int first) const {
+  Bounds bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  for (size_t i = static_cast<size_t>(first); i < m_vertices.size(); ++i) {
+    const Vector2 p(m_vertices[i].x, m_vertices[i].y);
+    bounds.min = glm::min(bounds.min, p);
+    bounds.max = glm::max(bounds.max, p);
+  }
+  return bounds;
+}
+
+void UiRenderer::SetUnit(int first, int unit) {
+  for (size_t i = static_cast<size_t>(first); i < m_vertices.size(); ++i) m_vertices[i].unit = static_cast<float>(unit);
+}
+
 void UiRenderer::AddDraw(GLuint texture, int first, int count, int depth) {
   if (count <= 0) return;
   if (!m_commands.empty()) {
     Command& last = m_commands.back();
-    const bool textureFits = last.texture == 0 || texture == 0 || last.texture == texture;
-    if (last.kind == Command::Kind::Draw && last.depth == depth && textureFits && last.first + last.count == first) {
-      last.count += count;
-      if (last.texture == 0) last.texture = texture;
-      return;
+    if (last.kind == Command::Kind::Draw && last.depth == depth && last.first + last.count == first) {
+      const int unit = texture == 0 ? 0 : last.UnitFor(texture);
+      if (unit >= 0) {
+        SetUnit(first, unit);
+        last.count += count;
+        return;
+      }
     }
   }
-  m_commands.push_back({Command::Kind::Draw, texture, first, count, depth, true});
+  Command draw{Command::Kind::Draw, {}, 0, first, count, depth, true};
+  if (texture != 0) draw.UnitFor(texture);
+  SetUnit(first, 0);
+  m_commands.push_back(draw);
 }
 
 void UiRenderer::Build(const std::vector<UIDrawItem>& items, float frameScale) {
@@ -199,32 +258,49 @@ void UiRenderer::Build(const std::vector<UIDrawItem>& items, float frameScale) {
   struct Written {
     const Graphic* mask;
     Command shape;
+    Bounds clip;         // where the pixels it lets through can be: its shape's box within the outer clips
+    bool drawn = false;  // its shape is in the stencil (a shape wholly clipped away is not written)
   };
-  std::vector<Written> stack;  // masks whose shape is in the stencil now, outermost first
+  std::vector<Written> stack;  // masks in force now, outermost first
+  const Bounds screen{{0.0F, 0.0F}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+  int stencilDepth = 0;
   for (const UIDrawItem& item : items) {
     if (!item.graphic->IsDrawn()) continue;
     size_t common = 0;
     while (common < stack.size() && common < item.masks.size() && stack[common].mask == item.masks[common]) ++common;
     while (stack.size() > common) {
-      Command pop = stack.back().shape;
-      pop.kind = Command::Kind::PopMask;
-      pop.depth = static_cast<int>(stack.size()) - 1;
-      pop.colorWrite = false;
-      m_commands.push_back(pop);
+      if (stack.back().drawn) {
+        Command pop = stack.back().shape;
+        pop.kind = Command::Kind::PopMask;
+        pop.depth = --stencilDepth;
+        pop.colorWrite = false;
+        m_commands.push_back(pop);
+      }
       stack.pop_back();
     }
     // Clipped by a mask whose shape was never drawn: nothing of it shows.
     if (item.masks.size() > stack.size()) continue;
+    const Bounds clip = stack.empty() ? screen : stack.back().clip;
     const int first = static_cast<int>(m_vertices.size());
     const GLuint texture = AppendGeometry(item, frameScale);
     const int count = static_cast<int>(m_vertices.size()) - first;
-    const int depth = static_cast<int>(stack.size());
+    const Bounds bounds = VertexBounds(first);
+    // Wholly outside the frame or the masks around it: no pixel of it would show.
+    const bool shows = count > 0 && bounds.Overlaps(clip);
+    if (!shows) m_vertices.resize(static_cast<size_t>(first));
     if (item.isMask) {
-      const Command shape{Command::Kind::PushMask, texture, first, count, depth, item.visible};
-      m_commands.push_back(shape);
-      stack.push_back({item.graphic, shape});
-    } else if (item.visible) {
-      AddDraw(texture, first, count, depth);
+      Written written{item.graphic, {}, clip.Intersect(bounds), shows};
+      if (shows) {
+        written.shape = {Command::Kind::PushMask, {}, 0, first, count, stencilDepth++, item.visible};
+        if (texture != 0) written.shape.UnitFor(texture);
+        SetUnit(first, 0);
+        m_commands.push_back(written.shape);
+      } else {
+        written.clip = {};  // lets nothing through
+      }
+      stack.push_back(written);
+    } else if (item.visible && shows) {
+      AddDraw(texture, first, count, stencilDepth);
     }
   }
 }
@@ -232,9 +308,10 @@ void UiRenderer::Build(const std::vector<UIDrawItem>& items, float frameScale) {
 void UiRenderer::Execute() {
   if (m_vertices.empty()) return;
   m_buffer.Upload(m_vertices.data(), m_vertices.size() * sizeof(Vertex));
-  glActiveTexture(GL_TEXTURE1);
+  glActiveTexture(GL_TEXTURE0 + kPictureUnits);
   glBindTexture(GL_TEXTURE_2D, m_glyphs.Id());
-  glActiveTexture(GL_TEXTURE0);
+  // What each picture unit holds, so that a call binds only what changed.
+  std::array<GLuint, kPictureUnits> bound{};
   for (const Command& c : m_commands) {
     if (c.count <= 0) continue;
     switch (c.kind) {
@@ -254,10 +331,19 @@ void UiRenderer::Execute() {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         break;
     }
-    glBindTexture(GL_TEXTURE_2D, c.texture != 0 ? c.texture : m_resources.White().id);
+    // Unit 0 holds a picture even for a call of glyphs and plain colour only.
+    const int units = std::max(c.textureCount, 1);
+    for (int unit = 0; unit < units; ++unit) {
+      const GLuint texture = unit < c.textureCount ? c.textures[static_cast<size_t>(unit)] : m_resources.White().id;
+      if (bound[static_cast<size_t>(unit)] == texture) continue;
+      glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+      glBindTexture(GL_TEXTURE_2D, texture);
+      bound[static_cast<size_t>(unit)] = texture;
+    }
     glDrawArrays(GL_TRIANGLES, c.first, c.count);
     ++m_drawCalls;
   }
+  glActiveTexture(GL_TEXTURE0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindVertexArray(0);
 }
@@ -288,8 +374,8 @@ int UiRenderer::Draw(World& world, int frameWidth, int frameHeight) {
   glClear(GL_STENCIL_BUFFER_BIT);
   m_program.Use();
   m_program.Set("uScreen", screen);
-  m_program.Set("uPicture", 0);
-  m_program.Set("uGlyphs", 1);
+  for (int unit = 0; unit < kPictureUnits; ++unit) m_program.Set(kPictureUniforms[unit], unit);
+  m_program.Set("uGlyphs", kPictureUnits);
   Execute();
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);

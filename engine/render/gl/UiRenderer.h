@@ -1,10 +1,13 @@
 // The UI pass: every canvas's graphics in drawing order (images with their
 // colour, picture and fill, texts from the glyph atlas, the guide mask's
 // darkening), clipped by masks through the stencil buffer. Vertices are
-// batched: a new draw call starts only where the picture changes or a mask
-// begins or ends, so a busy screen takes a few dozen calls.
+// batched: a call binds up to kPictureUnits pictures at once (each vertex
+// names its unit), so a new draw call starts only where a batch needs a
+// picture more than that or a mask begins or ends. Graphics that fall wholly
+// outside the frame or outside the masks that clip them are left out.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,6 +26,9 @@ namespace Velmora::Engine::Gl {
 
 class UiRenderer {
  public:
+  // Pictures one draw call can use; the glyph atlas is on the unit after them.
+  static constexpr int kPictureUnits = 8;
+
   UiRenderer(Resources& resources, GlyphTexture& glyphs);
   ~UiRenderer();
   UiRenderer(const UiRenderer&) = delete;
@@ -38,14 +44,25 @@ class UiRenderer {
     float x, y, u, v;
     float r, g, b, a;
     float mode;
+    float unit;  // the picture's texture unit in its call
+  };
+  // A bounding box of vertices, in screen units.
+  struct Bounds {
+    Vector2 min{0.0F, 0.0F};
+    Vector2 max{0.0F, 0.0F};
+    bool Overlaps(const Bounds& other) const;
+    Bounds Intersect(const Bounds& other) const;
   };
   struct Command {
     enum class Kind { Draw, PushMask, PopMask } kind = Kind::Draw;
-    GLuint texture = 0;  // 0: none needed (glyphs and plain colour)
+    std::array<GLuint, kPictureUnits> textures{};  // on units 0..textureCount-1
+    int textureCount = 0;
     int first = 0;
     int count = 0;
     int depth = 0;  // masks around it
     bool colorWrite = true;
+    // The unit `texture` is on in this call, adding it where there is room; -1: no room.
+    int UnitFor(GLuint texture);
   };
 
   void Build(const std::vector<UIDrawItem>& items, float frameScale);
@@ -54,6 +71,8 @@ class UiRenderer {
   void AppendQuad(const Matrix4& toWorld, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color,
                   Mode mode);
   void AppendGlyphs(const UIDrawItem& item, float frameScale);
+  Bounds VertexBounds(int first) const;
+  void SetUnit(int first, int unit);
   void AddDraw(GLuint texture, int first, int count, int depth);
   void Execute();
 

@@ -1,11 +1,12 @@
 // Pixels of the UI pass over a 3D scene: pictures, fills (horizontal,
 // vertical, radial), Chinese text inside its rectangle and nowhere else,
 // masks, canvas-group alpha, the guide mask, letterbox bars after a resize
-// to 16:9, and batching.
+// to 16:9, and batching (many pictures in a few calls, each still its own).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Screen.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/GuideMask.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSubMesh.h"
@@ -231,6 +233,79 @@ TEST_F(UiRendererTest, TheRemindersEmojiAreDrawnFromTheEmojiFont) {
     const RenderedFrame frame = Render();
     EXPECT_GT(frame.CountDifferent(low.x, low.y, high.x, high.y, kBackdrop), 40) << c.text;
   }
+}
+
+// A grid of cells, each with a picture of its own colour and a label over its top, inside a window that
+// masks the grid: the top three rows show, the bottom row lies wholly outside the window.
+TEST(UiRendererBatching, ManyPicturesShareFewCallsAndEachCellShowsItsOwn) {
+  constexpr int kColumns = 5;
+  constexpr int kRows = 4;
+  const auto pictures = std::filesystem::path(::testing::TempDir()) / "velmora-ui-batching";
+  std::filesystem::create_directories(pictures);
+  auto colourOf = [](int cell) { return Rgb{40 + cell * 9, 220 - cell * 8, (cell * 53) % 200}; };
+  for (int cell = 0; cell < kColumns * kRows; ++cell) {
+    const Rgb c = colourOf(cell);
+    std::vector<std::uint8_t> rgba;
+    for (int pixel = 0; pixel < 4; ++pixel)
+      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
+                               static_cast<std::uint8_t>(c.b), 255});
+    ASSERT_TRUE(Gl::WritePng((pictures / ("cell" + std::to_string(cell) + ".png")).string(), 2, 2, rgba));
+  }
+  Screen::SetSize(540, 960);
+  AssetDatabase::Initialize({std::filesystem::path(VELMORA_TEST_FIXTURES) / "assets", pictures});
+  Pictures::Clear();
+  World world;
+  GameObject* canvas = world.CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* backdrop = world.CreateGameObject("Backdrop", &canvas->GetTransform());
+  RectTransform::Of(*backdrop).Stretch();
+  backdrop->AddComponent<Image>()->color = Color(1.0F, 0.96F, 0.91F, 1.0F);
+  // The window spans canvas y -200 to 400; the rows stand at 300, 100, -100 and -300, 160 units tall.
+  GameObject* window = world.CreateGameObject("Window", &canvas->GetTransform());
+  RectTransform::Of(*window).sizeDelta = {1000, 600};
+  RectTransform::Of(*window).SetAnchoredPosition({0, 100});
+  window->AddComponent<Image>();
+  window->AddComponent<Mask>()->showMaskGraphic = false;
+  std::vector<GameObject*> cells;
+  for (int cell = 0; cell < kColumns * kRows; ++cell) {
+    GameObject* object = world.CreateGameObject("Cell", &window->GetTransform());
+    auto& rect = RectTransform::Of(*object);
+    rect.sizeDelta = {160, 160};
+    rect.SetAnchoredPosition({-400.0F + static_cast<float>(cell % kColumns) * 200.0F,
+                              200.0F - static_cast<float>(cell / kColumns) * 200.0F});
+    object->AddComponent<Image>()->SetPicture("cell" + std::to_string(cell) + ".png");
+    GameObject* label = world.CreateGameObject("Label", &object->GetTransform());
+    auto& labelRect = RectTransform::Of(*label);
+    labelRect.Stretch();
+    labelRect.anchorMin = {0.0F, 0.75F};
+    auto* text = label->AddComponent<Text>();
+    text->text = "金币" + std::to_string(cell);
+    text->fontSize = 28;
+    cells.push_back(object);
+  }
+  world.Step(1.0F / 60.0F);
+  const auto frame = RenderWorld(world, 540, 960);
+  ASSERT_TRUE(frame) << "no graphics device (run under xvfb-run, or with SDL's offscreen driver)";
+  const Rgb backdropColour{255, 245, 232};
+  for (int cell = 0; cell < kColumns * kRows; ++cell) {
+    const Rect r = cells[static_cast<size_t>(cell)]->GetComponent<RectTransform>()->ScreenRect();
+    const bool insideWindow = cell / kColumns < 3;
+    const Rgb expected = insideWindow ? colourOf(cell) : backdropColour;
+    // Below the label, where only the picture is.
+    const Vector2 at(r.x + r.width * 0.5F, r.y + r.height * 0.35F);
+    EXPECT_TRUE(frame->At(at.x, at.y).Near(expected, 2)) << "cell " << cell << ": " << frame->At(at.x, at.y);
+    if (insideWindow) {
+      EXPECT_GT(frame->CountDifferent(r.x, r.y + r.height * 0.75F, r.XMax(), r.YMax(), colourOf(cell), 24), 20)
+          << "the label of cell " << cell;
+    }
+  }
+  Gl::RenderDevice* device = Gl::RenderDevice::Acquire();
+  ASSERT_NE(device, nullptr);
+  const auto stats = device->Renderer().Render(world, 540, 960);
+  // The backdrop, the window's shape, its fifteen pictures and labels in two calls of eight pictures at
+  // the most, and the shape taken out again; the row outside the window costs nothing.
+  EXPECT_LE(stats.uiDrawCalls, 5);
+  std::filesystem::remove_all(pictures);
 }
 
 TEST_F(UiRendererTest, ScreenOfImagesAndTextsTakesAFewDrawCalls) {
