@@ -3,9 +3,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/fluid/FluidParticleRenderer.h"
 #include "engine/fluid/FluidRenderer.h"
-#include "engine/fluid/FluidSolver.h"
+#include "engine/render/gl/FluidQuads.h"
 #include "engine/render/gl/GlFramebuffer.h"
 
 namespace Velmora::Engine::Gl {
@@ -107,26 +106,17 @@ int FluidSurfaceRenderer::Draw(World& world, const RenderView& view, const Frame
   const Camera* camera = Camera::Main();
   const FluidRenderer* look = camera != nullptr ? camera->GetGameObject().GetComponent<FluidRenderer>() : nullptr;
   if (look == nullptr || !look->IsActiveAndEnabled()) return 0;
-  const Matrix4 cameraToWorld = glm::inverse(view.view);
-  const Vector3 right = glm::normalize(Vector3(cameraToWorld[0]));
-  const Vector3 up = glm::normalize(Vector3(cameraToWorld[1]));
   m_vertices.clear();
   float alpha = 1.0F;
-  for (const FluidParticleRenderer* renderer : world.FindObjectsOfType<FluidParticleRenderer>()) {
-    const FluidSolver* solver = renderer->Solver();
-    if (!renderer->IsActiveAndEnabled() || solver == nullptr || solver->Simulation() == nullptr) continue;
-    const float half = solver->Simulation()->Settings().radius * renderer->size * look->splat;
-    const Color c = renderer->color;
+  FluidQuads::ForEach(world, view, look->splat, [&](const FluidQuad& quad) {
+    const Color c = quad.renderer->color;
     alpha = c.a;
-    for (const Vector3& p : solver->ParticlePositions()) {
-      const Vector3 corners[4] = {p - right * half - up * half, p - right * half + up * half,
-                                  p + right * half + up * half, p + right * half - up * half};
-      const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-      for (int index : {0, 1, 2, 0, 2, 3})
-        m_vertices.push_back(
-            {corners[index].x, corners[index].y, corners[index].z, uvs[index].x, uvs[index].y, c.r, c.g, c.b, c.a});
+    const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int index : {0, 1, 2, 0, 2, 3}) {
+      const Vector3& corner = quad.corners[static_cast<size_t>(index)];
+      m_vertices.push_back({corner.x, corner.y, corner.z, uvs[index].x, uvs[index].y, c.r, c.g, c.b, c.a});
     }
-  }
+  });
   if (m_vertices.empty() || !ResizeTarget(frame.Width(), frame.Height())) {
     frame.Bind();
     return 0;

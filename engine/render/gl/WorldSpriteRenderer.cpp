@@ -1,15 +1,15 @@
 #include "engine/render/gl/WorldSpriteRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/fluid/FluidParticleRenderer.h"
 #include "engine/fluid/FluidRenderer.h"
-#include "engine/fluid/FluidSolver.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/gl/FluidQuads.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIParticles.h"
 
@@ -67,10 +67,7 @@ WorldSpriteRenderer::WorldSpriteRenderer(GlyphTexture& glyphs)
 WorldSpriteRenderer::~WorldSpriteRenderer() = default;
 
 void WorldSpriteRenderer::CollectParticles(World& world, const RenderView& view) {
-  // The camera's right and up in the world, so that every dot faces it.
-  const Matrix4 cameraToWorld = glm::inverse(view.view);
-  const Vector3 right = glm::normalize(Vector3(cameraToWorld[0]));
-  const Vector3 up = glm::normalize(Vector3(cameraToWorld[1]));
+  const std::array<Vector3, 2> axes = FluidQuads::CameraAxes(view);
   for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
     if (!system->IsActiveAndEnabled()) continue;
     // An effect drawn by its canvas lives in canvas units, not in the scene.
@@ -80,9 +77,8 @@ void WorldSpriteRenderer::CollectParticles(World& world, const RenderView& view)
       if (p.color.a <= 0.0F || p.size <= 0.0F) continue;
       const Vector3 centre = system->WorldPosition(p);
       const float half = p.size * 0.5F * (system->simulationSpace == ParticleSimulationSpace::Local ? scale : 1.0F);
-      const Vector3 r = right * half;
-      const Vector3 u = up * half;
-      m_sprites.push_back({{centre - r - u, centre - r + u, centre + r + u, centre + r - u},
+      const std::array<Vector3, 4> square = FluidQuads::Square(axes, centre, half);
+      m_sprites.push_back({{square[0], square[1], square[2], square[3]},
                            {0, 0},
                            {1, 1},
                            p.color,
@@ -94,22 +90,16 @@ void WorldSpriteRenderer::CollectParticles(World& world, const RenderView& view)
   const Camera* camera = Camera::Main();
   const FluidRenderer* surface = camera != nullptr ? camera->GetGameObject().GetComponent<FluidRenderer>() : nullptr;
   if (surface != nullptr && surface->IsActiveAndEnabled()) return;
-  for (const FluidParticleRenderer* renderer : world.FindObjectsOfType<FluidParticleRenderer>()) {
-    const FluidSolver* solver = renderer->Solver();
-    if (!renderer->IsActiveAndEnabled() || solver == nullptr || solver->Simulation() == nullptr) continue;
-    const float half = solver->Simulation()->Settings().radius * renderer->size;
-    for (const Vector3& p : solver->ParticlePositions()) {
-      const float depth = glm::dot(p - view.position, view.forward);
-      if (depth <= 0.0F) continue;
-      m_sprites.push_back({{p - right * half - up * half, p - right * half + up * half, p + right * half + up * half,
-                            p + right * half - up * half},
-                           {0.0F, 0.0F},
-                           {1.0F, 1.0F},
-                           renderer->color,
-                           Mode::SoftDot,
-                           depth});
-    }
-  }
+  FluidQuads::ForEach(world, view, 1.0F, [&](const FluidQuad& quad) {
+    const float depth = glm::dot(quad.centre - view.position, view.forward);
+    if (depth <= 0.0F) return;
+    m_sprites.push_back({{quad.corners[0], quad.corners[1], quad.corners[2], quad.corners[3]},
+                         {0.0F, 0.0F},
+                         {1.0F, 1.0F},
+                         quad.renderer->color,
+                         Mode::SoftDot,
+                         depth});
+  });
 }
 
 void WorldSpriteRenderer::CollectTexts(World& world, const RenderView& view, int frameHeight) {
