@@ -6,8 +6,11 @@
 #include "game/flow/SceneManager.h"
 #include "game/save/SaveData.h"
 #include "game/services/HapticManager.h"
+#include "game/text/LocalizeTextMaster.h"
+#include "game/text/TextLanguage.h"
 
 VELMORA_REGISTER_COMPONENT(Velmora::RoomButton, "RoomButton")
+VELMORA_USES_TEXT_KEY("COMMON_LEVEL")
 
 namespace Velmora {
 
@@ -20,7 +23,14 @@ void RoomButton::Awake() {
         })
         .AddTo(*this);
   }
-  if (Engine::Text* label = text.Get()) label->SetText("关卡 " + std::to_string(SaveData::Level()));
+  ShowLevel();
+  TextLanguage::ChangedAsObservable().Subscribe([this](Engine::SystemLanguage) { ShowLevel(); }).AddTo(*this);
+}
+
+void RoomButton::ShowLevel() {
+  if (Engine::Text* label = text.Get()) {
+    label->SetText(LocalizeTextMaster::Format(LocalizeTextMaster::Instance()->Get("COMMON_LEVEL"), SaveData::Level()));
+  }
 }
 
 }  // namespace Velmora

@@ -1,4 +1,4 @@
-// The in-game button back to the room, captioned with the level number.
+// The in-game button back to the room, captioned with the level number in the language in force.
 #pragma once
 
 #include "engine/assets/Fields.h"
@@ -18,6 +18,9 @@ class RoomButton final : public Engine::Behaviour {
   static void Describe(Engine::Fields<RoomButton>& f) {
     f.Field("roomButton", &RoomButton::roomButton).Field("text", &RoomButton::text);
   }
+
+ private:
+  void ShowLevel();
 };
 
 }  // namespace Velmora

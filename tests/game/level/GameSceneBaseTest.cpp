@@ -16,6 +16,7 @@
 #include "game/services/AdsName.h"
 #include "game/services/OriginAdsRect.h"
 #include "game/services/QuitScreen.h"
+#include "game/text/TextLanguage.h"
 #include "tests/game/level/TapLevelHarness.h"
 
 namespace Velmora::Tests {
@@ -449,6 +450,10 @@ TEST_F(GameSceneBaseTest, NoGiftSkinLeftHidesTheGiftGaugeAndTheScreenCanStillBeL
 TEST_F(GameSceneBaseTest, TheGiftPercentageShowsTheIntegerPartAndTheRoomButtonTheLevel) {
   SaveData::SetLevel(12);
   TapLevelScene& level = Play();
+  EXPECT_EQ(Get<Engine::Text>("Interface/Room/Label").text, "关卡 12");
+  TextLanguage::SetForThisRun(Engine::SystemLanguage::English);
+  EXPECT_EQ(Get<Engine::Text>("Interface/Room/Label").text, "Level 12") << "the label follows the language at once";
+  TextLanguage::SetForThisRun(std::nullopt);
   EXPECT_EQ(Get<Engine::Text>("Interface/Room/Label").text, "关卡 12");
   ResultObjectController_Relation& screen = ClearToResult(level);
   const std::pair<float, const char*> cases[] = {{0.999F, "99 %"}, {0.456F, "45 %"}, {1.0F, "100 %"}, {0.0F, "0 %"}};
