@@ -142,8 +142,8 @@ def result_variant(name, relation=False):
         ]),
         node("Reward", [rect((760, 360), (0, -430)), {"type": "CanvasGroup"}], [
             text("Caption", (760, 80), (0, 120), 56, MUTED, key="RESULT_REWARD"),
-            image("CoinIcon", (160, 160), (-120, -40), picture="result_coin.png"),
-            node("Coins", [rect((320, 180), (100, -40))] + [dict(label(140, COIN_RIM, value="10", align="MiddleLeft")[0],
+            image("CoinIcon", (160, 160), (-130, -40), picture="result_coin.png"),
+            node("Coins", [rect((320, 180), (150, -40))] + [dict(label(140, COIN_RIM, value="10", align="MiddleLeft")[0],
                                                                   verticalOverflow="Overflow")]),
         ]),
     ])
