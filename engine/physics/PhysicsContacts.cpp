@@ -135,23 +135,19 @@ void PhysicsWorld::UpdateContacts() {
   for (auto& [id, record] : impl.colliders) record->placed = false;
   impl.foundRaw.clear();
   impl.pointsRaw.clear();
-  btDispatcher* dispatcher = impl.queryWorld->getDispatcher();
-  for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
-    const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
-    ColliderRecord* r0 = Impl::RecordOf(manifold->getBody0());
-    ColliderRecord* r1 = Impl::RecordOf(manifold->getBody1());
+  auto addManifold = [&](const btPersistentManifold& manifold, ColliderRecord* r0, ColliderRecord* r1) {
     // Layers and bodies may have changed since Bullet took the pair.
-    if (r0->body == nullptr && r1->body == nullptr) continue;
-    if (r0->body != nullptr && r0->body == r1->body) continue;
-    if (!m_matrix.Collides(LayerOfRecord(*r0), LayerOfRecord(*r1))) continue;
+    if (r0->body == nullptr && r1->body == nullptr) return;
+    if (r0->body != nullptr && r0->body == r1->body) return;
+    if (!m_matrix.Collides(LayerOfRecord(*r0), LayerOfRecord(*r1))) return;
     const bool trigger = r0->trigger || r1->trigger;
     const float threshold = trigger ? 0.0F : ContactOffset;
     const bool swap = r1->id < r0->id;
     ColliderRecord* a = swap ? r1 : r0;
     ColliderRecord* b = swap ? r0 : r1;
     FoundContact* entry = nullptr;
-    for (int p = 0; p < manifold->getNumContacts(); ++p) {
-      const btManifoldPoint& point = manifold->getContactPoint(p);
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+      const btManifoldPoint& point = manifold.getContactPoint(p);
       if (point.getDistance() > threshold) continue;
       if (entry == nullptr) {
         entry = &impl.foundRaw.emplace_back();
@@ -171,6 +167,21 @@ void PhysicsWorld::UpdateContacts() {
       contact.otherCollider = b->collider;
       ++entry->pointCount;
     }
+  };
+  btDispatcher* dispatcher = impl.queryWorld->getDispatcher();
+  for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+    const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+    addManifold(*manifold, Impl::RecordOf(manifold->getBody0()), Impl::RecordOf(manifold->getBody1()));
+  }
+  // The pairs the dynamics world found when the step ended (the query world left them out).
+  btDispatcher* dynamics = impl.dispatcher.get();
+  for (int i = 0; i < dynamics->getNumManifolds(); ++i) {
+    const btPersistentManifold* manifold = dynamics->getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() == 0) continue;
+    ColliderRecord* r0 = impl.SettledCollider(manifold->getBody0());
+    ColliderRecord* r1 = impl.SettledCollider(manifold->getBody1());
+    if (r0 == nullptr || r1 == nullptr || !impl.FoundByDynamics(*r0, *r1)) continue;
+    addManifold(*manifold, r0, r1);
   }
   // Sorted by pair, the manifolds of one pair made one entry with their points in the dispatcher's order.
   std::ranges::stable_sort(impl.foundRaw, byKey);

@@ -36,9 +36,96 @@ bool QueryPairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroad
   return m_matrix.Collides(a->collider->GetGameObject().Layer(), b->collider->GetGameObject().Layer());
 }
 
-bool QueryDispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
-  if (!PhysicsWorld::Impl::RecordOf(body0)->placed && !PhysicsWorld::Impl::RecordOf(body1)->placed) return false;
-  return btCollisionDispatcher::needsCollision(body0, body1);
+QueryDispatcher::QueryDispatcher(btCollisionConfiguration* config, const PhysicsWorld::Impl& impl)
+    : btCollisionDispatcher(config), m_impl(impl) {
+  setNearCallback(&QueryDispatcher::NearCallback);
+}
+
+bool QueryDispatcher::HasPoints(btBroadphasePair& pair) {
+  m_manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(m_manifolds);
+  for (int i = 0; i < m_manifolds.size(); ++i)
+    if (m_manifolds[i]->getNumContacts() > 0) return true;
+  return false;
+}
+
+void QueryDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                   const btDispatcherInfo& info) {
+  auto& self = static_cast<QueryDispatcher&>(dispatcher);
+  const ColliderRecord* a =
+      PhysicsWorld::Impl::RecordOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+  const ColliderRecord* b =
+      PhysicsWorld::Impl::RecordOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+  if (self.m_impl.FoundByDynamics(*a, *b)) {
+    // Nothing stale is left for when the pair is found here again.
+    if (pair.m_algorithm != nullptr) {
+      self.m_manifolds.resize(0);
+      pair.m_algorithm->getAllContactManifolds(self.m_manifolds);
+      for (int i = 0; i < self.m_manifolds.size(); ++i) self.m_manifolds[i]->clearManifold();
+    }
+    return;
+  }
+  if (!a->placed && !b->placed && pair.m_algorithm != nullptr && self.HasPoints(pair)) return;
+  defaultNearCallback(pair, dispatcher, info);
+}
+
+void DynamicsDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                      const btDispatcherInfo& info) {
+  auto& self = static_cast<DynamicsDispatcher&>(dispatcher);
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const bool settle = PhysicsWorld::Impl::Settles(a) && PhysicsWorld::Impl::Settles(b);
+  if (self.endPass) {
+    if (settle) defaultNearCallback(pair, dispatcher, info);
+    return;
+  }
+  // Found when the last step ended, at these very poses.
+  if (settle && self.endPassDone && pair.m_algorithm != nullptr && PhysicsWorld::Impl::AtEndPose(a) &&
+      PhysicsWorld::Impl::AtEndPose(b))
+    return;
+  defaultNearCallback(pair, dispatcher, info);
+}
+
+bool PhysicsWorld::Impl::Settles(const btCollisionObject* object) {
+  if (object->getUserIndex() == kStaticObject) return true;
+  return static_cast<const BodyRecord*>(object->getUserPointer())->settles;
+}
+
+bool PhysicsWorld::Impl::AtEndPose(const btCollisionObject* object) {
+  const bool kept = object->getUserIndex() == kStaticObject
+                        ? static_cast<const ColliderRecord*>(object->getUserPointer())->endPoseKept
+                        : static_cast<const BodyRecord*>(object->getUserPointer())->endPoseKept;
+  if (!kept) return false;
+  const btTransform& end = object->getUserIndex() == kStaticObject
+                               ? static_cast<const ColliderRecord*>(object->getUserPointer())->endPose
+                               : static_cast<const BodyRecord*>(object->getUserPointer())->endPose;
+  const btTransform& now = object->getWorldTransform();
+  return now.getOrigin() == end.getOrigin() && now.getBasis() == end.getBasis();
+}
+
+ColliderRecord* PhysicsWorld::Impl::SettledCollider(const btCollisionObject* object) const {
+  if (object->getUserIndex() == kStaticObject) return RecordOf(object);
+  const auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
+  return body->settles ? FindCollider(body->partIds.front()) : nullptr;
+}
+
+const btCollisionObject* PhysicsWorld::Impl::SettledObject(const ColliderRecord& record) {
+  if (record.staticObject) return record.staticObject.get();
+  const BodyRecord* body = record.body;
+  if (body == nullptr || !body->settles || !body->body || body->partIds.front() != record.id) return nullptr;
+  return body->body.get();
+}
+
+bool PhysicsWorld::Impl::FoundByDynamics(const ColliderRecord& a, const ColliderRecord& b) const {
+  if (a.trigger || b.trigger) return false;
+  const btCollisionObject* x = SettledObject(a);
+  const btCollisionObject* y = SettledObject(b);
+  if (x == nullptr || y == nullptr || x == y || x->getBroadphaseHandle() == nullptr ||
+      y->getBroadphaseHandle() == nullptr)
+    return false;
+  // Bullet's lookup takes the handles as mutable; it only reads them.
+  return dynamics->getPairCache()->findPair(const_cast<btBroadphaseProxy*>(x->getBroadphaseHandle()),
+                                            const_cast<btBroadphaseProxy*>(y->getBroadphaseHandle())) != nullptr;
 }
 
 bool DynamicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
@@ -52,13 +139,14 @@ bool DynamicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBr
 
 PhysicsWorld::Impl::Impl(const LayerCollisionMatrix& matrix) : queryFilter(matrix), dynamicsFilter(matrix) {
   queryConfig = std::make_unique<btDefaultCollisionConfiguration>();
-  queryDispatcher = std::make_unique<QueryDispatcher>(queryConfig.get());
+  queryDispatcher = std::make_unique<QueryDispatcher>(queryConfig.get(), *this);
   queryBroadphase = std::make_unique<btDbvtBroadphase>();
   queryWorld = std::make_unique<btCollisionWorld>(queryDispatcher.get(), queryBroadphase.get(), queryConfig.get());
   queryWorld->getPairCache()->setOverlapFilterCallback(&queryFilter);
 
   config = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  dispatcher = std::make_unique<DynamicsDispatcher>(config.get());
+  dispatcher->setNearCallback(&DynamicsDispatcher::NearCallback);
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
@@ -222,6 +310,7 @@ void AddStaticObject(PhysicsWorld::Impl& impl, ColliderRecord& record) {
   record.staticObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
   record.staticObject->setFriction(0.6F);
   record.staticObject->setWorldTransform(ToBullet(record.geometry.position, record.geometry.rotation));
+  record.endPoseKept = false;
   impl.dynamics->addCollisionObject(record.staticObject.get(), btBroadphaseProxy::StaticFilter,
                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 }
@@ -419,6 +508,8 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
     body.setAngularVelocity(ToBullet(angularVelocity) * body.getAngularFactor());
   }
   rigidbody.m_body = &body;
+  b.settles = b.direct && !kinematic;
+  b.endPoseKept = false;
   b.version = transform.Version();
   b.layer = rigidbody.GetGameObject().Layer();
   b.needsRebuild = false;
@@ -456,9 +547,32 @@ void PhysicsWorld::Simulate(float seconds) {
   for (auto& [id, b] : m_impl->bodies)
     b->velocityBeforeStep = b->body ? FromBullet(b->body->getLinearVelocity()) : Vector3(0.0F);
   m_impl->dynamics->stepSimulation(seconds, 0);
+  m_impl->dispatcher->endPassDone = false;
   WriteBackBodies();
   Sync(false);
+  FindSettledContacts();
   UpdateContacts();
+}
+
+// The dynamics world's contacts at the poses the step ended with, for the pairs that settle: what
+// the next step would find first, found once for both it and this step's contacts.
+void PhysicsWorld::FindSettledContacts() {
+  Impl& impl = *m_impl;
+  impl.dispatcher->endPass = true;
+  impl.dispatcher->dispatchAllCollisionPairs(impl.dynamics->getPairCache(), impl.dynamics->getDispatchInfo(),
+                                             impl.dispatcher.get());
+  impl.dispatcher->endPass = false;
+  for (auto& [id, b] : impl.bodies) {
+    if (!b->body) continue;
+    b->endPose = b->body->getWorldTransform();
+    b->endPoseKept = true;
+  }
+  for (auto& [id, r] : impl.colliders) {
+    if (!r->staticObject) continue;
+    r->endPose = r->staticObject->getWorldTransform();
+    r->endPoseKept = true;
+  }
+  impl.dispatcher->endPassDone = true;
 }
 
 void PhysicsWorld::OnFixedStep(World& world) { Simulate(world.GetTime().fixedDeltaTime); }

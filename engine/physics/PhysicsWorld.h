@@ -120,6 +120,7 @@ class PhysicsWorld final : public EngineSystem {
   void RebuildBody(BodyRecord& record);
   void ApplyPendingForces(Rigidbody& body);
   void WriteBackBodies();
+  void FindSettledContacts();
   void UpdateContacts();
   void Deliver(ContactKind kind, const ContactState& state, const std::vector<ContactPoint>* points);
   void DeliverToSide(ContactKind kind, Collider& self, Collider& other, const Collision* collision);

@@ -10,6 +10,12 @@
 // trigger and collision contacts the behaviours hear about. Only the pairs
 // with a side that was placed again (or filed) since the last step are
 // looked at again; the others keep the contact points they had.
+//
+// Two solid colliders that are each a static collider or the only part of a
+// dynamic body are a pair of the dynamics world too. Such pairs are found
+// there once a step, when the step ends (where the query world would find
+// them), and the next step starts from those contacts instead of finding them
+// again at the same poses; the query world leaves them out.
 #pragma once
 
 #include <map>
@@ -42,6 +48,9 @@ struct ColliderRecord {
   bool hasStepPose = false;
   // Placed or filed in the query world since its contacts were last found.
   bool placed = true;
+  // The static object's pose when the dynamics world last found its contacts.
+  bool endPoseKept = false;
+  btTransform endPose;
   btTransform stepPose;  // query pose when the last step ended (sweeps start there)
 };
 
@@ -63,6 +72,11 @@ struct BodyRecord {
   bool direct = false;
   // Velocity when the step began: a collision reports how fast the two met, not how they bounced.
   Vector3 velocityBeforeStep{0.0F, 0.0F, 0.0F};
+  // Dynamic and made of one part used directly: its contacts are found in the dynamics world.
+  bool settles = false;
+  // The body's pose when the dynamics world last found its contacts.
+  bool endPoseKept = false;
+  btTransform endPose;
 };
 
 // A contact between two colliders, `a` the one with the lower id.
@@ -109,12 +123,29 @@ class QueryPairFilter final : public btOverlapFilterCallback {
   const LayerCollisionMatrix& m_matrix;
 };
 
-// The query world's narrow phase: a pair neither of whose sides was placed again since the
-// contacts were last found is where it was, and keeps the contact points it has.
+// The query world's narrow phase: a pair the dynamics world finds is left out
+// (and forgets its points), and a pair neither of whose sides was placed again
+// since the contacts were last found is where it was and keeps its points.
 class QueryDispatcher final : public btCollisionDispatcher {
  public:
+  QueryDispatcher(btCollisionConfiguration* config, const PhysicsWorld::Impl& impl);
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
+ private:
+  bool HasPoints(btBroadphasePair& pair);
+  const PhysicsWorld::Impl& m_impl;
+  btManifoldArray m_manifolds;  // scratch
+};
+
+// The dynamics world's narrow phase. At the end of a step (`endPass`) it finds
+// the contacts of the pairs whose objects all settle; when the next step
+// starts, those pairs are not looked at again if neither object moved since.
+class DynamicsDispatcher final : public btCollisionDispatcher {
+ public:
   using btCollisionDispatcher::btCollisionDispatcher;
-  bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+  bool endPass = false;
+  bool endPassDone = false;
 };
 
 class DynamicsPairFilter final : public btOverlapFilterCallback {
@@ -149,7 +180,7 @@ struct PhysicsWorld::Impl {
   QueryPairFilter queryFilter;
   // dynamics world
   std::unique_ptr<btDefaultCollisionConfiguration> config;
-  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<DynamicsDispatcher> dispatcher;
   std::unique_ptr<btDbvtBroadphase> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
@@ -190,6 +221,16 @@ struct PhysicsWorld::Impl {
   static ColliderRecord* RecordOf(const btCollisionObject* object) {
     return static_cast<ColliderRecord*>(object->getUserPointer());
   }
+  // Of an object of the dynamics world: whether its contacts are found at the end of a step.
+  static bool Settles(const btCollisionObject* object);
+  // Of an object of the dynamics world that settles: whether it is where its contacts were found.
+  static bool AtEndPose(const btCollisionObject* object);
+  // The collider an object of the dynamics world stands for when it settles, else null.
+  ColliderRecord* SettledCollider(const btCollisionObject* object) const;
+  // The object of the dynamics world that stands for `record` alone, if it settles.
+  static const btCollisionObject* SettledObject(const ColliderRecord& record);
+  // Whether the dynamics world found the contact of two colliders at the end of this step.
+  bool FoundByDynamics(const ColliderRecord& a, const ColliderRecord& b) const;
 };
 
 }  // namespace Velmora::Engine
