@@ -110,7 +110,8 @@ void PhysicsWorld::UpdateContacts() {
     record->stepPose = now;
     record->hasStepPose = true;
   }
-  std::ranges::stable_sort(impl.swept, byKey);
+  // In place (a stable sort takes a buffer every step): a pair's entries only give their smallest fraction.
+  std::ranges::sort(impl.swept, byKey);
   // One entry a pair, with the first fraction any sweep met it at.
   auto sweptEnd = impl.swept.begin();
   for (auto it = impl.swept.begin(); it != impl.swept.end(); ++it) {
@@ -183,8 +184,11 @@ void PhysicsWorld::UpdateContacts() {
     if (r0 == nullptr || r1 == nullptr || !impl.FoundByDynamics(*r0, *r1)) continue;
     addManifold(*manifold, r0, r1);
   }
-  // Sorted by pair, the manifolds of one pair made one entry with their points in the dispatcher's order.
-  std::ranges::stable_sort(impl.foundRaw, byKey);
+  // Sorted by pair, the manifolds of one pair made one entry with their points in the dispatcher's order
+  // (their first points rise in that order, so sorting in place by pair, then first point, keeps it).
+  std::ranges::sort(impl.foundRaw, [](const FoundContact& x, const FoundContact& y) {
+    return x.key < y.key || (x.key == y.key && x.firstPoint < y.firstPoint);
+  });
   impl.found.clear();
   impl.points.clear();
   for (const FoundContact& raw : impl.foundRaw) {
