@@ -49,8 +49,8 @@ def centred(size, position):
     return rect((0.5, 0.5), (0.5, 0.5), size, position)
 
 
-def text(size, color=TEXT, key=None, value=None, alignment="MiddleCenter", raycast=False):
-    components = [{"type": "Text", "fontSize": size, "alignment": alignment, "horizontalOverflow": "Overflow",
+def text(size, color=TEXT, key=None, value=None, alignment="MiddleCenter", raycast=False, overflow="Overflow"):
+    components = [{"type": "Text", "fontSize": size, "alignment": alignment, "horizontalOverflow": overflow,
                    "color": color, "raycastTarget": raycast}]
     if value is not None:
         components[0]["text"] = value

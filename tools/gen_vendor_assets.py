@@ -96,7 +96,7 @@ def scene():
                                                                 image(picture="can_blue_icon.png", raycast=False)]),
                      node("Request", scale=(-1, 1, 1), components=[
                          rect((0.5, 0.5), (0.5, 0.5), (310, 200), (-70, 25)),
-                     ] + text(38, key="VENDOR_REQUEST")),
+                     ] + text(38, key="VENDOR_REQUEST", overflow="Wrap")),  # the English line takes two
                  ]),
             node("TapToStart", active=False, components=[rect((0, 0), (1, 0.5), (0, 0), (0, 0)),
                                                           image("#FFFFFF00")],
