@@ -4,15 +4,6 @@ namespace Velmora::Engine::Gl {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-out vec2 vUv;
-void main() {
-  vUv = aPosition * 0.5 + 0.5;
-  gl_Position = vec4(aPosition, 0.0, 1.0);
-}
-)";
-
 const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uPicture;
@@ -25,7 +16,7 @@ void main() {
 
 }  // namespace
 
-FadeCover::FadeCover() : m_program("scene fade", kVertex, kFragment), m_screen(sizeof(float) * 2, {{2, 0}}) {}
+FadeCover::FadeCover() : m_program("scene fade", kFullScreenVertex, kFragment), m_screen(sizeof(float) * 2, {{2, 0}}) {}
 
 void FadeCover::Keep(const Framebuffer& frame) {
   m_kept = m_picture.Resize(frame.Width(), frame.Height(), 1);

@@ -39,15 +39,6 @@ void main() {
 }
 )";
 
-const char* kScreenVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-out vec2 vUv;
-void main() {
-  vUv = aPosition * 0.5 + 0.5;
-  gl_Position = vec4(aPosition, 0.0, 1.0);
-}
-)";
-
 // Where the blobs add up past the threshold the liquid shows, with a soft edge and a lighter rim.
 const char* kSurfaceFragment = R"(#version 330 core
 in vec2 vUv;
@@ -74,7 +65,7 @@ void main() {
 
 FluidSurfaceRenderer::FluidSurfaceRenderer()
     : m_splats("fluid splats", kSplatVertex, kSplatFragment),
-      m_surface("fluid surface", kScreenVertex, kSurfaceFragment),
+      m_surface("fluid surface", kFullScreenVertex, kSurfaceFragment),
       m_buffer(sizeof(Vertex), {{3, offsetof(Vertex, x)}, {2, offsetof(Vertex, u)}, {4, offsetof(Vertex, r)}}),
       m_screen(sizeof(float) * 2, {{2, 0}}) {}
 

@@ -9,6 +9,17 @@
 
 namespace Velmora::Engine::Gl {
 
+// The vertex shader of a pass over the whole screen: a quad in clip space (-1..1, two floats a vertex at
+// location 0), handing the fragment shader its place on the screen as `vUv` (0..1).
+inline constexpr const char* kFullScreenVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+out vec2 vUv;
+void main() {
+  vUv = aPosition * 0.5 + 0.5;
+  gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
 class Program {
  public:
   // Compiles and links; on failure logs the compiler's message and stays invalid.

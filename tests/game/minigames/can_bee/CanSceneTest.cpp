@@ -323,8 +323,7 @@ TEST(CanSceneTest, WithoutARightHandTheCanStaysWhereItIsAndTheThrowStillGoes) {
   play.look = [&](World&, CanScene& scene) {
     Game::ShootingBoyController* boy = scene.boyCtrl.Get();
     if (!renamed && boy->GetModel() != nullptr) {
-      for (Engine::Transform* t : boy->GetModel()->GetComponentsInChildren<Engine::Transform>(true))
-        if (t->Name() == "RightHand") t->GetGameObject().SetName("Paw");
+      ProjectileKit::RenameParts(*boy->GetModel(), "RightHand", "Paw");
       renamed = true;
     }
     if (scene.colaCan.Get() != nullptr) canParent = scene.colaCan.Get()->GetTransform().Parent();

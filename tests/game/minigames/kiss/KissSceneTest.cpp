@@ -184,8 +184,7 @@ TEST(KissSceneTest, WithoutAHeadHerLipsGoAtHerRootAndTheKissStillFindsThem) {
   play.look = [&](World&, KissScene& scene) {
     Game::GirlController* girl = scene.girlCtrl.Get();
     if (!renamed && girl != nullptr && girl->GetModel() != nullptr) {
-      for (Engine::Transform* t : girl->GetModel()->GetComponentsInChildren<Engine::Transform>(true))
-        if (t->Name() == "Head") t->GetGameObject().SetName("Noggin");
+      RenameParts(*girl->GetModel(), "Head", "Noggin");
       renamed = true;
     }
     if (scene.Lips() != nullptr) lipsParent = scene.Lips()->GetTransform().Parent();

@@ -94,6 +94,12 @@ inline bool Active(World& world, const std::string& path) {
   return o != nullptr && o->ActiveInHierarchy();
 }
 
+// Renames every part of `model` called `from` to `to`, so that a test can take away a part the game looks for.
+inline void RenameParts(Engine::GameObject& model, const std::string& from, const std::string& to) {
+  for (Engine::Transform* t : model.GetComponentsInChildren<Engine::Transform>(true))
+    if (t->Name() == from) t->GetGameObject().SetName(to);
+}
+
 // The animator state a character is in ("" without a character or an animator).
 inline std::string StateOf(const Game::ModelController* character) {
   const Engine::Animator* animator = character != nullptr ? character->GetAnimator() : nullptr;
